@@ -113,7 +113,7 @@ public:
     float GetMass(BodyId id) const;
     void AddForce(BodyId id, const Vec3& force);  // at the centre of mass, for the next step
 
-    WheelId AddWheel(BodyId body, const WheelDesc& desc);
+    WheelId AddWheel(BodyId body, const WheelDesc& desc);  // 0 unless the body is dynamic
     void SetMotorTorque(WheelId id, float newtonMetres);  // positive drives towards +Z
     void SetBrakeTorque(WheelId id, float newtonMetres);
     void SetSteerAngle(WheelId id, float degrees);  // positive turns towards +X

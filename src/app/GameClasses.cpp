@@ -1,0 +1,17 @@
+#include "app/GameClasses.h"
+
+#include "frontend/HomeScript.h"
+#include "platform/engine/Registry.h"
+
+namespace app {
+
+// The one list of all behaviour classes, by the names scene data and scripts use.
+void RegisterGameClasses() {
+    using engine::Registry::Register;
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Register<game::HomeScript>("HomeScript");
+}
+
+}  // namespace app

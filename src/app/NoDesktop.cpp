@@ -1,0 +1,8 @@
+// A build without the desktop front end: the window is not there, so say how to play headless.
+#include <iostream>
+#include <string>
+
+int RunDesktop(const std::string&) {
+    std::cout << "error: this build has no window; run with --headless" << std::endl;
+    return 1;
+}
