@@ -4,6 +4,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btTransformUtil.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -21,23 +22,30 @@ namespace physics {
 
 namespace {
 
-// Scenery meets only moving bodies; triggers see dynamic and kinematic bodies, never
-// scenery or other triggers; kinematic bodies don't collide with scenery or each other.
+// Scenery meets moving bodies and the triggers they carry; a trigger standing in the scenery
+// sees only what moves, so road zones don't report the road. Kinematic bodies don't collide
+// with scenery or each other; triggers never see other triggers.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
 constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kMovingTriggerGroup = 64;
 constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
-constexpr int kStaticMask = kDynamicGroup;
-constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup;
+constexpr int kStaticMask = kDynamicGroup | kMovingTriggerGroup;
+constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup | kMovingTriggerGroup;
 constexpr int kTriggerMask = kDynamicGroup | kKinematicGroup;
+constexpr int kMovingTriggerMask = kDynamicGroup | kKinematicGroup | kStaticGroup;
 
 // A wheel in the air loses its spin to bearings and air with this time constant (s).
 constexpr float kAirSpinDecay = 2.0f;
 constexpr float kTwoPi = 2.0f * engine::kPi;
 
-btVector3 ToBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
-Vec3 FromBt(const btVector3& v) { return Vec3(float(v.x()), float(v.y()), float(v.z())); }
+btVector3 ToBt(const Vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+Vec3 FromBt(const btVector3& v) {
+    return Vec3(float(v.x()), float(v.y()), float(v.z()));
+}
 btQuaternion ToBt(const Quat& q) {
     Quat n = q.Normalized();
     return btQuaternion(n.x, n.y, n.z, n.w);
@@ -61,7 +69,7 @@ Pose ObjectPose(const btTransform& t, const Vec3& com) {
 struct SolidRayCallback : btCollisionWorld::ClosestRayResultCallback {
     SolidRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* ignore)
         : ClosestRayResultCallback(from, to), ignore_(ignore) {
-        // The default ray-versus-convex test can be centimetres off; wheels need better.
+        // The default ray-versus-convex test can be millimetres off, enough to shake a car.
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -123,7 +131,7 @@ struct Body {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<btTransform> shapeFrames;  // each shape in the object frame
     std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> rigid;   // everything but triggers
+    std::unique_ptr<btRigidBody> rigid;    // everything but triggers
     std::unique_ptr<btGhostObject> ghost;  // triggers
     std::unique_ptr<WheelRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
@@ -252,6 +260,14 @@ struct World::Impl {
         world.updateSingleAabb(object);
     }
 
+    // Wheel contact for the body's current pose: what wheel poses and grounding report.
+    void CastWheels(Body& body) {
+        if (!body.vehicle || !body.enabled) return;
+        for (int i = 0; i < body.vehicle->getNumWheels(); ++i) {
+            body.vehicle->rayCast(body.vehicle->getWheelInfo(i));
+        }
+    }
+
     void ApplyWheelInputs(Body& body, float dt) {
         for (int i = 0; i < int(body.wheels.size()); ++i) {
             const Wheel& wheel = body.wheels[i];
@@ -284,18 +300,23 @@ struct World::Impl {
             if (info.m_raycastInfo.m_isInContact) {
                 const btVector3& n = info.m_raycastInfo.m_contactNormalWS;
                 float steer = wheel.steer * engine::kDeg2Rad;
-                btVector3 forward = chassis.getBasis() * btVector3(std::sin(steer), 0, std::cos(steer));
+                btVector3 forward =
+                    chassis.getBasis() * btVector3(std::sin(steer), 0, std::cos(steer));
                 forward -= n * n.dot(forward);
                 if (forward.length2() > 1e-8f) forward.normalize();
-                btVector3 rel =
-                    info.m_raycastInfo.m_contactPointWS - body.rigid->getCenterOfMassPosition();
+                // The wheel centre's ground speed: the contact point would add the body's pitch.
+                btVector3 centre =
+                    info.m_raycastInfo.m_hardPointWS +
+                    info.m_raycastInfo.m_wheelDirectionWS * info.m_raycastInfo.m_suspensionLength;
+                btVector3 rel = centre - body.rigid->getCenterOfMassPosition();
                 wheel.omega = float(forward.dot(body.rigid->getVelocityInLocalPoint(rel))) / r;
             } else {
                 float inertia = 0.5f * std::max(wheel.desc.mass, 0.1f) * r * r;
                 wheel.omega += wheel.motor / inertia * dt;
                 float stop = std::max(0.0f, wheel.brake) / inertia * dt;
-                wheel.omega =
-                    std::fabs(wheel.omega) <= stop ? 0.0f : wheel.omega - std::copysign(stop, wheel.omega);
+                wheel.omega = std::fabs(wheel.omega) <= stop
+                                  ? 0.0f
+                                  : wheel.omega - std::copysign(stop, wheel.omega);
                 wheel.omega *= std::exp(-dt / kAirSpinDecay);
             }
             wheel.spin = std::fmod(wheel.spin + wheel.omega * dt, kTwoPi);
@@ -389,7 +410,8 @@ struct World::Impl {
         }
         std::sort(triggerEvents.begin(), triggerEvents.end(),
                   [](const TriggerEvent& l, const TriggerEvent& r) {
-                      return std::make_pair(l.trigger, l.other) < std::make_pair(r.trigger, r.other);
+                      return std::make_pair(l.trigger, l.other) <
+                             std::make_pair(r.trigger, r.other);
                   });
     }
 };
@@ -433,8 +455,8 @@ BodyId World::AddBody(const BodyDesc& desc) {
         body->ghost->setCollisionFlags(body->ghost->getCollisionFlags() |
                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
         body->ghost->forceActivationState(DISABLE_DEACTIVATION);
-        body->group = kTriggerGroup;
-        body->mask = kTriggerMask;
+        body->group = desc.kinematic ? kMovingTriggerGroup : kTriggerGroup;
+        body->mask = desc.kinematic ? kMovingTriggerMask : kTriggerMask;
         object = body->ghost.get();
     } else {
         btVector3 inertia(0, 0, 0);
@@ -483,7 +505,9 @@ void World::RemoveBody(BodyId id) {
     impl_->bodies.erase(id);
 }
 
-bool World::HasBody(BodyId id) const { return impl_->Find(id) != nullptr; }
+bool World::HasBody(BodyId id) const {
+    return impl_->Find(id) != nullptr;
+}
 
 std::int64_t World::User(BodyId id) const {
     Body* body = impl_->Find(id);
@@ -496,7 +520,7 @@ void World::SetBodyEnabled(BodyId id, bool enabled) {
     if (enabled) {
         body->enabled = true;
         impl_->Attach(*body);
-        if (body->rigid) body->rigid->activate(true);
+        if (body->rigid) body->rigid->activate();
     } else {
         impl_->Detach(*body);
         body->enabled = false;
@@ -516,12 +540,13 @@ void World::SetPose(BodyId id, const Pose& pose) {
     if (body->rigid) {
         // Also resets the interpolation transform, so kinematic bodies don't sweep there.
         body->rigid->setCenterOfMassTransform(t);
-        body->rigid->activate(true);
+        body->rigid->activate();
     } else {
         body->ghost->setWorldTransform(t);
         body->ghost->setInterpolationWorldTransform(t);
     }
     if (body->enabled) impl_->world.updateSingleAabb(body->Object());
+    impl_->CastWheels(*body);
 }
 
 Vec3 World::GetVelocity(BodyId id) const {
@@ -534,7 +559,7 @@ void World::SetVelocity(BodyId id, const Vec3& v) {
     if (!body || !body->rigid || !(body->dynamic || body->kinematic)) return;
     if (body->kinematic) body->kinematicLinear = ToBt(v);
     body->rigid->setLinearVelocity(ToBt(v));
-    body->rigid->activate(true);
+    body->rigid->activate();
 }
 
 Vec3 World::GetAngularVelocity(BodyId id) const {
@@ -547,7 +572,7 @@ void World::SetAngularVelocity(BodyId id, const Vec3& w) {
     if (!body || !body->rigid || !(body->dynamic || body->kinematic)) return;
     if (body->kinematic) body->kinematicAngular = ToBt(w);
     body->rigid->setAngularVelocity(ToBt(w));
-    body->rigid->activate(true);
+    body->rigid->activate();
 }
 
 Vec3 World::GetCenterOfMass(BodyId id) const {
@@ -579,7 +604,7 @@ void World::SetCenterOfMass(BodyId id, const Vec3& local) {
             body->rigid->setLinearVelocity(v);
         }
         body->rigid->setCenterOfMassTransform(t);  // also refreshes the world inertia
-        body->rigid->activate(true);
+        body->rigid->activate();
     } else {
         body->ghost->setWorldTransform(t);
         body->ghost->setInterpolationWorldTransform(t);
@@ -591,6 +616,7 @@ void World::SetCenterOfMass(BodyId id, const Vec3& local) {
         }
     }
     impl_->RefreshBroadphase(*body);
+    impl_->CastWheels(*body);
 }
 
 float World::GetMass(BodyId id) const {
@@ -602,7 +628,7 @@ void World::AddForce(BodyId id, const Vec3& force) {
     Body* body = impl_->Find(id);
     if (!body || !body->dynamic) return;
     body->rigid->applyCentralForce(ToBt(force));
-    body->rigid->activate(true);
+    body->rigid->activate();
 }
 
 WheelId World::AddWheel(BodyId bodyId, const WheelDesc& desc) {
@@ -621,7 +647,6 @@ WheelId World::AddWheel(BodyId bodyId, const WheelDesc& desc) {
         body->vehicle =
             std::make_unique<btRaycastVehicle>(tuning, body->rigid.get(), body->raycaster.get());
         body->vehicle->setCoordinateSystem(0, 1, 2);
-        if (body->enabled) impl_->world.addAction(body->vehicle.get());
         // A sleeping vehicle would ignore the throttle.
         body->rigid->forceActivationState(DISABLE_DEACTIVATION);
     }
@@ -657,6 +682,7 @@ WheelId World::AddWheel(BodyId bodyId, const WheelDesc& desc) {
     wheel.desc = desc;
     body->wheels.push_back(wheel);
     impl_->wheels[wheel.id] = {body, int(body->wheels.size()) - 1};
+    impl_->CastWheels(*body);
     return wheel.id;
 }
 
@@ -728,17 +754,23 @@ void World::Step(float dt) {
             if (!body.kinematicLinear.isZero() || !body.kinematicAngular.isZero()) {
                 btTransform next;
                 btTransformUtil::integrateTransform(body.rigid->getWorldTransform(),
-                                                    body.kinematicLinear, body.kinematicAngular,
-                                                    dt, next);
+                                                    body.kinematicLinear, body.kinematicAngular, dt,
+                                                    next);
                 body.rigid->setWorldTransform(next);
             }
             body.startLinear = body.kinematicLinear;
             body.startAngular = body.kinematicAngular;
-        } else {
-            body.startLinear = body.rigid->getLinearVelocity();
-            body.startAngular = body.rigid->getAngularVelocity();
+            continue;
         }
-        if (body.vehicle) impl_->ApplyWheelInputs(body, dt);
+        if (body.vehicle) {
+            // Run here, not as a world action (Bullet runs those after integrating), so the
+            // suspension and tyre impulses are part of the velocity this step integrates and
+            // GetVelocity reports the motion rather than the next step's correction.
+            impl_->ApplyWheelInputs(body, dt);
+            body.vehicle->updateVehicle(dt);
+        }
+        body.startLinear = body.rigid->getLinearVelocity();
+        body.startAngular = body.rigid->getAngularVelocity();
     }
 
     // One fixed step and no substeps, so the same inputs give the same results.
@@ -746,12 +778,16 @@ void World::Step(float dt) {
 
     for (auto& entry : impl_->bodies) {
         Body& body = *entry.second;
-        if (body.vehicle && body.enabled) impl_->UpdateWheelSpin(body, dt);
+        if (!body.vehicle || !body.enabled) continue;
+        impl_->CastWheels(body);
+        impl_->UpdateWheelSpin(body, dt);
     }
     impl_->CollectEvents();
 }
 
-const std::vector<TriggerEvent>& World::TriggerEvents() const { return impl_->triggerEvents; }
+const std::vector<TriggerEvent>& World::TriggerEvents() const {
+    return impl_->triggerEvents;
+}
 
 const std::vector<CollisionEvent>& World::CollisionEvents() const {
     return impl_->collisionEvents;

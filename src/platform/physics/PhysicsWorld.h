@@ -104,7 +104,7 @@ public:
 
     Pose GetPose(BodyId id) const;
     void SetPose(BodyId id, const Pose& pose);  // teleport
-    Vec3 GetVelocity(BodyId id) const;
+    Vec3 GetVelocity(BodyId id) const;  // of the centre of mass
     void SetVelocity(BodyId id, const Vec3& v);
     Vec3 GetAngularVelocity(BodyId id) const;  // rad/s
     void SetAngularVelocity(BodyId id, const Vec3& w);
@@ -120,7 +120,7 @@ public:
     float GetMotorTorque(WheelId id) const;
     float GetBrakeTorque(WheelId id) const;
     float GetSteerAngle(WheelId id) const;
-    float GetRpm(WheelId id) const;
+    float GetRpm(WheelId id) const;  // rolling with the ground; in the air, driven and braked
     bool IsGrounded(WheelId id) const;
     Pose GetWheelPose(WheelId id) const;  // world pose of the wheel centre, spin included
 
