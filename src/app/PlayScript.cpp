@@ -73,8 +73,12 @@ struct Fail {
     std::string why;
 };
 
-bool IsQuoted(const std::string& w) { return w.size() >= 2 && w.front() == '"' && w.back() == '"'; }
-std::string Unquote(const std::string& w) { return IsQuoted(w) ? w.substr(1, w.size() - 2) : w; }
+bool IsQuoted(const std::string& w) {
+    return w.size() >= 2 && w.front() == '"' && w.back() == '"';
+}
+std::string Unquote(const std::string& w) {
+    return IsQuoted(w) ? w.substr(1, w.size() - 2) : w;
+}
 
 Value ParseValue(const std::string& w) {
     if (IsQuoted(w)) return Value::String(Unquote(w));
@@ -83,7 +87,8 @@ Value ParseValue(const std::string& w) {
     char* end = nullptr;
     if (w.find_first_of(".eE") == std::string::npos) {
         long v = std::strtol(w.c_str(), &end, 10);
-        if (!w.empty() && !*end && v >= INT32_MIN && v <= INT32_MAX) return Value::Int(static_cast<int>(v));
+        if (!w.empty() && !*end && v >= INT32_MIN && v <= INT32_MAX)
+            return Value::Int(static_cast<int>(v));
     }
     double d = std::strtod(w.c_str(), &end);
     if (!w.empty() && !*end && std::isfinite(d)) return Value::Float(static_cast<float>(d));
@@ -120,11 +125,13 @@ bool Compare(const Value& got, const std::string& op, const Value& want) {
         if (op == "<=") return a <= b + eps;
         if (op == ">") return a > b + eps;
         if (op == ">=") return a >= b - eps;
-    } else if (got.type == want.type || (got.type == Value::Type::Bool && want.type == Value::Type::Bool)) {
+    } else if (got.type == want.type ||
+               (got.type == Value::Type::Bool && want.type == Value::Type::Bool)) {
         bool eq = got.type == Value::Type::String ? got.s == want.s : got.b == want.b;
         if (op == "==") return eq;
         if (op == "!=") return !eq;
-        throw Fail{"only == and != compare " + std::string(got.type == Value::Type::String ? "texts" : "booleans")};
+        throw Fail{"only == and != compare " +
+                   std::string(got.type == Value::Type::String ? "texts" : "booleans")};
     } else if (got.type == Value::Type::Bool && want.type == Value::Type::Int) {
         return Compare(Value::Int(got.b), op, want);
     } else {
@@ -192,8 +199,8 @@ struct PlayScriptRunner::Impl {
         int seen = 0;
         for (Behaviour* b : S().behaviours)
             if (b->classInfo() && b->classInfo()->name == cls && ++seen == nth) return b;
-        throw Fail{"no " + (nth > 1 ? std::to_string(nth) + "th " : std::string()) + cls + " in scene " +
-                   std::to_string(S().buildIndex)};
+        throw Fail{"no " + (nth > 1 ? std::to_string(nth) + "th " : std::string()) + cls +
+                   " in scene " + std::to_string(S().buildIndex)};
     }
 
     static std::pair<std::string, std::string> SplitDot(const std::string& t) {
@@ -238,23 +245,30 @@ struct PlayScriptRunner::Impl {
         } else {
             if (!nth) throw Fail{"\"" + fname + "\" is a list: name one of it, as " + t + "[1]"};
             if (nth > f->count(*b))
-                throw Fail{"\"" + t + "\": the list has " + std::to_string(f->count(*b)) + " entries"};
+                throw Fail{"\"" + t + "\": the list has " + std::to_string(f->count(*b)) +
+                           " entries"};
             p = f->get(*b, nth);
         }
         if (!p) throw Fail{"\"" + t + "\" is not set in the scene"};
         switch (f->refKind) {
-            case RefKind::Object: r.object = static_cast<GameObject*>(p); break;
+            case RefKind::Object:
+                r.object = static_cast<GameObject*>(p);
+                break;
             case RefKind::Component:
                 r.component = static_cast<Component*>(p);
                 r.object = r.component->owner();
                 break;
-            case RefKind::Material: r.material = static_cast<Material*>(p); break;
-            case RefKind::Texture: r.texture = static_cast<Texture*>(p); break;
-            case RefKind::Mesh: throw Fail{"\"" + t + "\" is a mesh; checks do not read meshes"};
+            case RefKind::Material:
+                r.material = static_cast<Material*>(p);
+                break;
+            case RefKind::Texture:
+                r.texture = static_cast<Texture*>(p);
+                break;
+            case RefKind::Mesh:
+                throw Fail{"\"" + t + "\" is a mesh; checks do not read meshes"};
         }
         return r;
     }
-
 
     GameObject& ObjectOf(const Target& t) {
         if (!t.object) throw Fail{"\"" + t.text + "\" is not an object"};
@@ -286,7 +300,9 @@ struct PlayScriptRunner::Impl {
         const ClassInfoBase* info = Registry::Find(bare);
         if (!info) throw Fail{"no shared variable or class \"" + name + "\""};
         const FieldInfo* f = info->FindField(fname);
-        if (!f) throw Fail{"no shared variable \"" + name + "\", and " + bare + " has no field \"" + fname + "\""};
+        if (!f)
+            throw Fail{"no shared variable \"" + name + "\", and " + bare + " has no field \"" +
+                       fname + "\""};
         if (!f->address || f->kind == FieldKind::Vec3 || f->kind == FieldKind::IntList ||
             f->kind == FieldKind::FloatList)
             throw Fail{"\"" + name + "\" is not an int, float, bool or string field"};
@@ -331,7 +347,8 @@ struct PlayScriptRunner::Impl {
                             return *b;
                         }
                     }
-                if (!first) throw Fail{"no on-screen control is bound to " + key + " in this scene"};
+                if (!first)
+                    throw Fail{"no on-screen control is bound to " + key + " in this scene"};
                 obj = first->owner();
                 return *first;
             }
@@ -352,7 +369,8 @@ struct PlayScriptRunner::Impl {
                 GameObject& o = ObjectOf(ResolveTarget(w[1]));
                 if (Toggle* tg = o.GetComponent<Toggle>(); tg && !o.GetComponent<Button>()) {
                     std::string why;
-                    if (!Ui::Usable(o, &why)) throw Fail{"cannot " + w[0] + " " + w[1] + ": " + why};
+                    if (!Ui::Usable(o, &why))
+                        throw Fail{"cannot " + w[0] + " " + w[1] + ": " + why};
                     if (w[0] != "press") tg->Flip();
                     return;
                 }
@@ -360,9 +378,12 @@ struct PlayScriptRunner::Impl {
             Button& b = ControlFor(w[1], obj);
             std::string why;
             if (!Ui::Usable(*obj, &why)) throw Fail{"cannot " + w[0] + " " + w[1] + ": " + why};
-            if (w[0] == "press") b.Press();
-            else if (w[0] == "release") b.Release();
-            else b.Press(), b.Release();
+            if (w[0] == "press")
+                b.Press();
+            else if (w[0] == "release")
+                b.Release();
+            else
+                b.Press(), b.Release();
             return;
         }
     }
@@ -380,7 +401,8 @@ struct PlayScriptRunner::Impl {
             Value v = ParseValue(w[2 + i]);
             bool text = op->params[i] == Value::Type::String;
             if (text != (v.type == Value::Type::String))
-                throw Fail{"argument " + std::to_string(i + 1) + " of " + w[1] + " must be " + (text ? "a text" : "a number")};
+                throw Fail{"argument " + std::to_string(i + 1) + " of " + w[1] + " must be " +
+                           (text ? "a text" : "a number")};
             args.push_back(v);
         }
         op->call(*b, args);
@@ -408,7 +430,8 @@ struct PlayScriptRunner::Impl {
         Collision c;
         c.other = &StandInBody("Untagged");
         c.relativeVelocity = {Num(w[2]), Num(w[3]), Num(w[4])};
-        c.contacts.push_back({{Num(w[5]), Num(w[6]), Num(w[7])}, {Num(w[8]), Num(w[9]), Num(w[10])}});
+        c.contacts.push_back(
+            {{Num(w[5]), Num(w[6]), Num(w[7])}, {Num(w[8]), Num(w[9]), Num(w[10])}});
         Engine::Get().DeliverCollision(self, c);
     }
 
@@ -435,10 +458,14 @@ struct PlayScriptRunner::Impl {
             e.position = {Num(w[3]), Num(w[4])};
             e.delta = e.position - lastPointer;
             Engine::PointerPhase phase;
-            if (w[1] == "down") phase = Engine::PointerPhase::Down, e.delta = {};
-            else if (w[1] == "drag") phase = Engine::PointerPhase::Drag;
-            else if (w[1] == "up") phase = Engine::PointerPhase::Up;
-            else throw Fail{"usage: pointer down|drag|up TARGET X Y"};
+            if (w[1] == "down")
+                phase = Engine::PointerPhase::Down, e.delta = {};
+            else if (w[1] == "drag")
+                phase = Engine::PointerPhase::Drag;
+            else if (w[1] == "up")
+                phase = Engine::PointerPhase::Up;
+            else
+                throw Fail{"usage: pointer down|drag|up TARGET X Y"};
             lastPointer = e.position;
             Engine::Get().DeliverPointer(o, phase, e);
         }
@@ -448,10 +475,14 @@ struct PlayScriptRunner::Impl {
         if (w.size() == 4 && w[1] == "set") {
             Value v = ParseValue(w[3]);
             std::string key = Unquote(w[2]);
-            if (v.type == Value::Type::Int) TheStore().SetInt(key, v.i);
-            else if (v.type == Value::Type::Float) TheStore().SetFloat(key, v.f);
-            else if (v.type == Value::Type::String) TheStore().SetString(key, v.s);
-            else throw Fail{"the store holds ints, floats and texts"};
+            if (v.type == Value::Type::Int)
+                TheStore().SetInt(key, v.i);
+            else if (v.type == Value::Type::Float)
+                TheStore().SetFloat(key, v.f);
+            else if (v.type == Value::Type::String)
+                TheStore().SetString(key, v.s);
+            else
+                throw Fail{"the store holds ints, floats and texts"};
         } else if (w.size() == 3 && w[1] == "delete") {
             TheStore().Delete(Unquote(w[2]));
         } else {
@@ -461,26 +492,35 @@ struct PlayScriptRunner::Impl {
 
     void Ads(const Words& w) {
         auto& a = Ads::Current();
-        if (w.size() == 3 && w[1] == "load" && w[2] == "ok") a.loadOk = true, a.loadError.clear();
-        else if (w.size() == 4 && w[1] == "load" && w[2] == "error") a.loadOk = false, a.loadError = Unquote(w[3]);
-        else if (w.size() == 3 && w[1] == "can-show") a.canShow = BoolWord(w[2]);
-        else if (w.size() == 4 && w[1] == "reward") a.rewardType = Unquote(w[2]), a.rewardAmount = static_cast<int>(Num(w[3]));
-        else if (w.size() == 3 && w[1] == "consent" && (w[2] == "required" || w[2] == "not-required"))
+        if (w.size() == 3 && w[1] == "load" && w[2] == "ok")
+            a.loadOk = true, a.loadError.clear();
+        else if (w.size() == 4 && w[1] == "load" && w[2] == "error")
+            a.loadOk = false, a.loadError = Unquote(w[3]);
+        else if (w.size() == 3 && w[1] == "can-show")
+            a.canShow = BoolWord(w[2]);
+        else if (w.size() == 4 && w[1] == "reward")
+            a.rewardType = Unquote(w[2]), a.rewardAmount = static_cast<int>(Num(w[3]));
+        else if (w.size() == 3 && w[1] == "consent" &&
+                 (w[2] == "required" || w[2] == "not-required"))
             a.consentRequired = w[2] == "required";
         else if (w.size() == 3 && w[1] == "form" && (w[2] == "available" || w[2] == "none"))
             a.formAvailable = w[2] == "available";
         else
-            throw Fail{"usage: ads load ok | ads load error \"TEXT\" | ads can-show true|false | ads reward \"TYPE\" N | "
-                       "ads consent required|not-required | ads form available|none"};
+            throw Fail{
+                "usage: ads load ok | ads load error \"TEXT\" | ads can-show true|false | ads "
+                "reward \"TYPE\" N | "
+                "ads consent required|not-required | ads form available|none"};
     }
 
     void Dump(const Words& w) {
         Need(w, 2, "dump TARGET | dump state");
         if (w[1] == "state") {
-            out << "# scene " << Engine::Get().ActiveSceneIndex() << ", time " << Engine::Get().time()
-                << " s, time scale " << Engine::Get().timeScale() << ", quality " << Engine::Get().QualityLevel()
-                << ", " << Engine::Get().scheduler().Pending() << " timed calls pending\n";
-            for (auto& [name, v] : SharedState::All()) out << "#   " << name << " = " << v->Get().ToString() << "\n";
+            out << "# scene " << Engine::Get().ActiveSceneIndex() << ", time "
+                << Engine::Get().time() << " s, time scale " << Engine::Get().timeScale()
+                << ", quality " << Engine::Get().QualityLevel() << ", "
+                << Engine::Get().scheduler().Pending() << " timed calls pending\n";
+            for (auto& [name, v] : SharedState::All())
+                out << "#   " << name << " = " << v->Get().ToString() << "\n";
             return;
         }
         Target t = ResolveTarget(w[1]);
@@ -495,9 +535,10 @@ struct PlayScriptRunner::Impl {
         GameObject& o = ObjectOf(t);
         Vec3 p = o.position(), e = o.eulerAngles();
         out << "# " << o.Path() << ": active " << (o.activeSelf() ? "true" : "false") << ", shown "
-            << (o.activeInHierarchy() ? "true" : "false") << ", position " << p.x << " " << p.y << " " << p.z
-            << ", angles " << e.x << " " << e.y << " " << e.z << "\n";
-        for (auto& c : o.components()) out << "#   " << c->TypeName() << (c->enabled ? "" : " (disabled)") << "\n";
+            << (o.activeInHierarchy() ? "true" : "false") << ", position " << p.x << " " << p.y
+            << " " << p.z << ", angles " << e.x << " " << e.y << " " << e.z << "\n";
+        for (auto& c : o.components())
+            out << "#   " << c->TypeName() << (c->enabled ? "" : " (disabled)") << "\n";
     }
 
     // ---- checks ----
@@ -534,12 +575,19 @@ struct PlayScriptRunner::Impl {
             Value want = ParseValue(w[4]);
             Value got;
             switch (TheStore().TypeOf(key)) {
-                case Store::Type::Int: got = Value::Int(TheStore().GetInt(key)); break;
-                case Store::Type::Float: got = Value::Float(TheStore().GetFloat(key)); break;
-                case Store::Type::String: got = Value::String(TheStore().GetString(key)); break;
+                case Store::Type::Int:
+                    got = Value::Int(TheStore().GetInt(key));
+                    break;
+                case Store::Type::Float:
+                    got = Value::Float(TheStore().GetFloat(key));
+                    break;
+                case Store::Type::String:
+                    got = Value::String(TheStore().GetString(key));
+                    break;
                 case Store::Type::None:
-                    got = want.type == Value::Type::String ? Value::String("")
-                          : want.type == Value::Type::Float ? Value::Float(0) : Value::Int(0);
+                    got = want.type == Value::Type::String  ? Value::String("")
+                          : want.type == Value::Type::Float ? Value::Float(0)
+                                                            : Value::Int(0);
             }
             CheckOp(w[3]);
             return Compare(got, w[3], want) ? "" : got.ToString();
@@ -550,19 +598,31 @@ struct PlayScriptRunner::Impl {
         if (k == "scene") return cmp(Value::Int(e.ActiveSceneIndex()), 2);
         if (k == "timescale") return cmp(Value::Float(e.timeScale()), 2);
         if (k == "quality") return cmp(Value::Int(e.QualityLevel()), 2);
-        if (k == "playing") return flag(ComponentOf<AudioSource>(ResolveTarget(w.at(2)), "audio source").isPlaying(), 3);
-        if (k == "volume") return cmp(Value::Float(ComponentOf<AudioSource>(ResolveTarget(w.at(2)), "audio source").volume), 3);
-        if (k == "pitch") return cmp(Value::Float(ComponentOf<AudioSource>(ResolveTarget(w.at(2)), "audio source").pitch), 3);
+        if (k == "playing")
+            return flag(
+                ComponentOf<AudioSource>(ResolveTarget(w.at(2)), "audio source").isPlaying(), 3);
+        if (k == "volume")
+            return cmp(Value::Float(
+                           ComponentOf<AudioSource>(ResolveTarget(w.at(2)), "audio source").volume),
+                       3);
+        if (k == "pitch")
+            return cmp(Value::Float(
+                           ComponentOf<AudioSource>(ResolveTarget(w.at(2)), "audio source").pitch),
+                       3);
         if (k == "position") return vec(ObjectOf(ResolveTarget(w.at(2))).position(), 3, false);
         if (k == "angles") return vec(ObjectOf(ResolveTarget(w.at(2))).eulerAngles(), 3, true);
         if (k == "near") {
             Need(w, 5, "expect near TARGET TARGET2 D");
-            float d = Distance(ObjectOf(ResolveTarget(w[2])).position(), ObjectOf(ResolveTarget(w[3])).position());
+            float d = Distance(ObjectOf(ResolveTarget(w[2])).position(),
+                               ObjectOf(ResolveTarget(w[3])).position());
             return d <= Num(w[4]) ? "" : Fmt(d);
         }
         if (k == "steer" || k == "torque" || k == "braking" || k == "rpm") {
             auto& wc = ComponentOf<WheelCollider>(ResolveTarget(w.at(2)), "physics wheel");
-            float v = k == "steer" ? wc.steerAngle : k == "torque" ? wc.motorTorque : k == "braking" ? wc.brakeTorque : wc.rpm;
+            float v = k == "steer"     ? wc.steerAngle
+                      : k == "torque"  ? wc.motorTorque
+                      : k == "braking" ? wc.brakeTorque
+                                       : wc.rpm;
             return cmp(Value::Float(v), 3);
         }
         if (k == "speed") {
@@ -584,10 +644,13 @@ struct PlayScriptRunner::Impl {
         }
         if (k == "fog") {
             Need(w, 3, "expect fog true|false");
-            return S().environment.fog == BoolWord(w[2]) ? "" : (S().environment.fog ? "true" : "false");
+            return S().environment.fog == BoolWord(w[2]) ? ""
+                                                         : (S().environment.fog ? "true" : "false");
         }
         if (k == "fogdensity") return cmp(Value::Float(S().environment.fogDensity), 2);
-        if (k == "intensity") return cmp(Value::Float(ComponentOf<Light>(ResolveTarget(w.at(2)), "light").intensity), 3);
+        if (k == "intensity")
+            return cmp(Value::Float(ComponentOf<Light>(ResolveTarget(w.at(2)), "light").intensity),
+                       3);
         if (k == "material") {
             Need(w, 4, "expect material TARGET TARGET2");
             auto& r = ComponentOf<MeshRenderer>(ResolveTarget(w[2]), "renderer");
@@ -600,11 +663,14 @@ struct PlayScriptRunner::Impl {
             std::string gotName = got ? got->source : "(no texture)";
             if (IsQuoted(w[3])) return gotName == Unquote(w[3]) ? "" : "\"" + gotName + "\"";
             Texture* want = TextureOf(ResolveTarget(w[3]));
-            return got && want && (got == want || got->source == want->source) ? "" : "\"" + gotName + "\"";
+            return got && want && (got == want || got->source == want->source)
+                       ? ""
+                       : "\"" + gotName + "\"";
         }
         if (k == "log" || k == "nolog") {
             bool err = w.size() >= 3 && w[2] == "error";
-            if (w.size() < 3 || (w[2] != "info" && w[2] != "error")) throw Fail{"usage: expect log info|error \"TEXT\""};
+            if (w.size() < 3 || (w[2] != "info" && w[2] != "error"))
+                throw Fail{"usage: expect log info|error \"TEXT\""};
             auto& lines = err ? errorLines : infoLines;
             std::string result;
             if (k == "log") {
@@ -661,7 +727,8 @@ struct PlayScriptRunner::Impl {
         if (t.material) return t.material->mainTexture;
         if (t.object) {
             if (auto* i = t.object->GetComponent<Image>()) return i->texture;
-            if (auto* r = t.object->GetComponent<MeshRenderer>()) return r->material() ? r->material()->mainTexture : nullptr;
+            if (auto* r = t.object->GetComponent<MeshRenderer>())
+                return r->material() ? r->material()->mainTexture : nullptr;
         }
         throw Fail{"\"" + t.text + "\" has no texture"};
     }
@@ -679,13 +746,17 @@ struct PlayScriptRunner::Impl {
             }
         } else if (c == "network") {
             Need(w, 2, "network up|down");
-            if (w[1] == "up") Network::SetReach(Network::Reachability::ViaLocalAreaNetwork);
-            else if (w[1] == "down") Network::SetReach(Network::Reachability::NotReachable);
-            else throw Fail{"usage: network up|down"};
+            if (w[1] == "up")
+                Network::SetReach(Network::Reachability::ViaLocalAreaNetwork);
+            else if (w[1] == "down")
+                Network::SetReach(Network::Reachability::NotReachable);
+            else
+                throw Fail{"usage: network up|down"};
         } else if (c == "load") {
             Need(w, 2, "load N");
             int n = static_cast<int>(Num(w[1]));
-            if (!e.HasScene(n)) throw Fail{"scene " + w[1] + " is not in the \"" + e.Edition() + "\" edition"};
+            if (!e.HasScene(n))
+                throw Fail{"scene " + w[1] + " is not in the \"" + e.Edition() + "\" edition"};
             e.LoadSceneNow(n);
             RunFrames(1);
         } else if (c == "frames") {
@@ -716,16 +787,23 @@ struct PlayScriptRunner::Impl {
         } else if (c == "pick") {
             Need(w, 2, "pick \"PATH\" | pick cancel");
             Gallery::NextPick p;
-            if (w[1] == "cancel") p.cancel = true;
-            else if (IsQuoted(w[1])) p.path = Unquote(w[1]);
-            else throw Fail{"usage: pick \"PATH\" | pick cancel"};
+            if (w[1] == "cancel")
+                p.cancel = true;
+            else if (IsQuoted(w[1]))
+                p.path = Unquote(w[1]);
+            else
+                throw Fail{"usage: pick \"PATH\" | pick cancel"};
             Gallery::SetNextPick(p);
         } else if (c == "permission") {
             Need(w, 2, "permission granted|denied|should-ask");
-            if (w[1] == "granted") Gallery::SetPermission(Gallery::Permission::Granted);
-            else if (w[1] == "denied") Gallery::SetPermission(Gallery::Permission::Denied);
-            else if (w[1] == "should-ask") Gallery::SetPermission(Gallery::Permission::ShouldAsk);
-            else throw Fail{"usage: permission granted|denied|should-ask"};
+            if (w[1] == "granted")
+                Gallery::SetPermission(Gallery::Permission::Granted);
+            else if (w[1] == "denied")
+                Gallery::SetPermission(Gallery::Permission::Denied);
+            else if (w[1] == "should-ask")
+                Gallery::SetPermission(Gallery::Permission::ShouldAsk);
+            else
+                throw Fail{"usage: permission granted|denied|should-ask"};
         } else if (c == "ads") {
             Ads(w);
         } else if (c == "dump") {
@@ -747,8 +825,11 @@ struct PlayScriptRunner::Impl {
     }
 };
 
-PlayScriptRunner::PlayScriptRunner(std::ostream& out, std::string file) : impl_(new Impl(out, std::move(file))) {}
-PlayScriptRunner::~PlayScriptRunner() { delete impl_; }
+PlayScriptRunner::PlayScriptRunner(std::ostream& out, std::string file)
+    : impl_(new Impl(out, std::move(file))) {}
+PlayScriptRunner::~PlayScriptRunner() {
+    delete impl_;
+}
 
 int PlayScriptRunner::Run(const std::vector<ScriptLine>& lines) {
     for (const ScriptLine& l : lines) {
@@ -758,8 +839,8 @@ int PlayScriptRunner::Run(const std::vector<ScriptLine>& lines) {
             impl_->out << "error: " << impl_->file << ":" << l.number << ": " << f.why << std::endl;
             return 2;
         } catch (const std::out_of_range&) {
-            impl_->out << "error: " << impl_->file << ":" << l.number << ": missing words in \"" << l.text << "\""
-                       << std::endl;
+            impl_->out << "error: " << impl_->file << ":" << l.number << ": missing words in \""
+                       << l.text << "\"" << std::endl;
             return 2;
         }
     }

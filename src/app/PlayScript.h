@@ -11,8 +11,8 @@ namespace app {
 
 struct ScriptLine {
     int number = 0;
-    std::string text;                 // as written, comment stripped
-    std::vector<std::string> words;   // quoted words keep their quotes
+    std::string text;                // as written, comment stripped
+    std::vector<std::string> words;  // quoted words keep their quotes
 };
 
 // Splits a script into command lines. Throws ScriptError on an unterminated string.

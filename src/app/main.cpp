@@ -1,7 +1,6 @@
 // Intercity: the program. Opens the window (or runs headless), loads the main menu and runs
 // the frame loop; or runs a play script headless and reports its checks.
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -26,7 +25,9 @@
 namespace {
 
 volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+    gStop = 1;
+}
 
 struct Options {
     bool headless = false;
@@ -83,8 +84,10 @@ int main(int argc, char** argv) {
     cli.add_option("--script", o.script, "run a play script headless and report its checks")
         ->check(CLI::ExistingFile);
     cli.add_option("--edition", o.edition, "scene list to play: intercity, classic or tours");
-    cli.add_option("--data-dir", o.dataDir, "folder of the store and the log (default: the XDG data folder)");
-    cli.add_option("--pictures", o.pictures, "pictures folder for the gallery and the screenshot album");
+    cli.add_option("--data-dir", o.dataDir,
+                   "folder of the store and the log (default: the XDG data folder)");
+    cli.add_option("--pictures", o.pictures,
+                   "pictures folder for the gallery and the screenshot album");
     cli.add_option("--assets", o.assets, "read scenes and assets from this folder");
     cli.add_option("--seconds", o.seconds, "headless: stop after this many seconds");
     try {

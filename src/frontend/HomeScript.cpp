@@ -103,12 +103,24 @@ void HomeScript::DrawMarks() {
     ObjectRef lit = AutoRed;
     if (DepartureType == 1) {
         switch (Departure) {
-            case 5: lit = OneRed; break;
-            case 1: lit = TwoRed; break;
-            case 2: lit = ThreeRed; break;
-            case 3: lit = FourRed; break;
-            case 4: lit = FiveRed; break;
-            default: lit = TwoRed; break;
+            case 5:
+                lit = OneRed;
+                break;
+            case 1:
+                lit = TwoRed;
+                break;
+            case 2:
+                lit = ThreeRed;
+                break;
+            case 3:
+                lit = FourRed;
+                break;
+            case 4:
+                lit = FiveRed;
+                break;
+            default:
+                lit = TwoRed;
+                break;
         }
     }
     for (ObjectRef mark : {OneRed, TwoRed, ThreeRed, FourRed, FiveRed, AutoRed})
@@ -144,7 +156,9 @@ void HomeScript::TestPlay() {
     Invoke("PlayOk", 2);
 }
 
-void HomeScript::PlayOk() { engine::LoadScene(Scenes::kFirstRegion); }
+void HomeScript::PlayOk() {
+    engine::LoadScene(Scenes::kFirstRegion);
+}
 
 void HomeScript::GarageBtn() {
     if (!NetworkReachable()) {
@@ -157,15 +171,27 @@ void HomeScript::GarageBtn() {
     Invoke("GarageOpen", 1);
 }
 
-void HomeScript::GarageOpen() { engine::LoadScene(Scenes::kGarage); }
+void HomeScript::GarageOpen() {
+    engine::LoadScene(Scenes::kGarage);
+}
 
-void HomeScript::DDDD() { ConnectionImage->SetActive(false); }
+void HomeScript::DDDD() {
+    ConnectionImage->SetActive(false);
+}
 
-void HomeScript::SettingOpenCloseBtn() { SettingsPanel->SetActive(!SettingsPanel->activeSelf()); }
+void HomeScript::SettingOpenCloseBtn() {
+    SettingsPanel->SetActive(!SettingsPanel->activeSelf());
+}
 
-void HomeScript::GraphicsBtn() { SelectPage(1); }
-void HomeScript::ControlsBtn() { SelectPage(2); }
-void HomeScript::VisualBtn() { SelectPage(3); }
+void HomeScript::GraphicsBtn() {
+    SelectPage(1);
+}
+void HomeScript::ControlsBtn() {
+    SelectPage(2);
+}
+void HomeScript::VisualBtn() {
+    SelectPage(3);
+}
 
 void HomeScript::GLowBtn() {
     GQuality = 1;
@@ -227,11 +253,21 @@ void HomeScript::SetDeparture(int departure) {
     Prefs().SetInt("Departure", Departure);
 }
 
-void HomeScript::BtnOne() { SetDeparture(5); }
-void HomeScript::BtnTwo() { SetDeparture(1); }
-void HomeScript::BtnThree() { SetDeparture(2); }
-void HomeScript::BtnFour() { SetDeparture(3); }
-void HomeScript::BtnFive() { SetDeparture(4); }
+void HomeScript::BtnOne() {
+    SetDeparture(5);
+}
+void HomeScript::BtnTwo() {
+    SetDeparture(1);
+}
+void HomeScript::BtnThree() {
+    SetDeparture(2);
+}
+void HomeScript::BtnFour() {
+    SetDeparture(3);
+}
+void HomeScript::BtnFive() {
+    SetDeparture(4);
+}
 
 void HomeScript::BtnAuto() {
     DepartureType = 2;

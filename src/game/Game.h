@@ -40,7 +40,9 @@ using BodyRef = Ref<engine::RigidBody>;
 using WheelRef = Ref<engine::WheelCollider>;
 
 // The store the game keeps its choices in.
-inline engine::Store& Prefs() { return engine::TheStore(); }
+inline engine::Store& Prefs() {
+    return engine::TheStore();
+}
 
 // True unless the platform says the network cannot be reached.
 inline bool NetworkReachable() {

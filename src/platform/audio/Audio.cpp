@@ -42,8 +42,12 @@ void AudioSource::Advance(float dt) {
 }
 
 namespace {
-std::uint32_t U32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | (std::uint32_t)p[3] << 24; }
-std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint32_t U32(const unsigned char* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | (std::uint32_t)p[3] << 24;
+}
+std::uint16_t U16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 }  // namespace
 
 bool LoadWav(const std::string& path, AudioClip& clip, std::string& why) {
@@ -65,7 +69,8 @@ bool LoadWav(const std::string& path, AudioClip& clip, std::string& why) {
         std::uint32_t size = U32(&d[pos + 4]);
         const unsigned char* body = &d[pos + 8];
         size_t avail = d.size() - pos - 8;
-        if (size > avail) size = static_cast<std::uint32_t>(avail);  // truncated: take what is there
+        if (size > avail)
+            size = static_cast<std::uint32_t>(avail);  // truncated: take what is there
         if (!std::memcmp(&d[pos], "fmt ", 4) && size >= 16) {
             format = U16(body);
             channels = U16(body + 2);

@@ -46,16 +46,19 @@ void Engine::SetAssetsDir(const std::string& dir) {
     } catch (const JsonError& e) {
         throw SceneError(path, e.line, e.column, e.what());
     }
-    if (!doc.IsObject()) throw SceneError(path, doc.line, doc.column, "expected an object of editions");
+    if (!doc.IsObject())
+        throw SceneError(path, doc.line, doc.column, "expected an object of editions");
     for (auto& [name, ed] : doc.members) {
         if (!ed.IsObject())
-            throw SceneError(path, ed.line, ed.column, "edition \"" + name + "\" must be an object");
+            throw SceneError(path, ed.line, ed.column,
+                             "edition \"" + name + "\" must be an object");
         auto& list = editions_[name];
         for (auto& [index, file] : ed.members) {
             char* end = nullptr;
             long n = std::strtol(index.c_str(), &end, 10);
             if (index.empty() || *end || n < 0 || n > 1000)
-                throw SceneError(path, file.line, file.column, "build index \"" + index + "\" is not a number");
+                throw SceneError(path, file.line, file.column,
+                                 "build index \"" + index + "\" is not a number");
             if (!file.IsString())
                 throw SceneError(path, file.line, file.column, "scene file must be a string");
             list[static_cast<int>(n)] = file.string;
@@ -222,9 +225,15 @@ void Engine::DeliverPointer(GameObject& target, PointerPhase phase, const Pointe
     for (Behaviour* b : target.GetComponents<Behaviour>()) {
         if (!b->isActiveAndEnabled()) continue;
         switch (phase) {
-            case PointerPhase::Down: b->OnPointerDown(e); break;
-            case PointerPhase::Drag: b->OnDrag(e); break;
-            case PointerPhase::Up: b->OnPointerUp(e); break;
+            case PointerPhase::Down:
+                b->OnPointerDown(e);
+                break;
+            case PointerPhase::Drag:
+                b->OnDrag(e);
+                break;
+            case PointerPhase::Up:
+                b->OnPointerUp(e);
+                break;
         }
     }
 }
@@ -241,7 +250,9 @@ void Engine::Reset() {
     Input::Reset();
 }
 
-void Behaviour::Invoke(const std::string& op, float delay) { Engine::Get().Schedule(*this, op, delay); }
+void Behaviour::Invoke(const std::string& op, float delay) {
+    Engine::Get().Schedule(*this, op, delay);
+}
 
 const char* Behaviour::TypeName() const {
     return classInfo_ ? classInfo_->name.c_str() : "Behaviour";

@@ -138,8 +138,12 @@ private:
 };
 
 // Shortcuts that read like the game's code.
-inline Engine& TheEngine() { return Engine::Get(); }
-inline void LoadScene(int buildIndex) { Engine::Get().LoadScene(buildIndex); }
+inline Engine& TheEngine() {
+    return Engine::Get();
+}
+inline void LoadScene(int buildIndex) {
+    Engine::Get().LoadScene(buildIndex);
+}
 
 // The first enabled behaviour of class T on an object active in the hierarchy of the current
 // scene, in scene order; null if there is none.

@@ -42,8 +42,8 @@ GameObject* GameObject::Find(const std::string& path) const {
     size_t start = 0;
     while (cur && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                         : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const GameObject* next = nullptr;
         for (GameObject* ch : cur->children_)
             if (ch->name == part) {
@@ -107,7 +107,9 @@ void GameObject::SetRotation(const Quat& q) {
     SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);
 }
 
-Vec3 GameObject::eulerAngles() const { return parent_ ? rotation().ToEuler() : localEuler_; }
+Vec3 GameObject::eulerAngles() const {
+    return parent_ ? rotation().ToEuler() : localEuler_;
+}
 
 void GameObject::SetEulerAngles(const Vec3& degrees) {
     if (!parent_)

@@ -83,9 +83,7 @@ public:
         return LocalToWorld().Inverse().MultiplyPoint(world);
     }
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
-    Vec3 InverseTransformDirection(const Vec3& world) const {
-        return rotation().Inverse() * world;
-    }
+    Vec3 InverseTransformDirection(const Vec3& world) const { return rotation().Inverse() * world; }
     void Rotate(const Vec3& eulerDegrees, Space space = Space::Self);
     void Rotate(const Vec3& axis, float degrees, Space space = Space::Self);
     void Translate(const Vec3& delta, Space space = Space::Self);

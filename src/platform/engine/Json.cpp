@@ -181,14 +181,30 @@ private:
             if (p_ >= s_.size()) Fail("unterminated string");
             char e = Next();
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     unsigned cp = Hex4();
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -204,7 +220,8 @@ private:
                     Utf8(cp, out);
                     break;
                 }
-                default: Fail(std::string("bad escape '\\") + e + "'");
+                default:
+                    Fail(std::string("bad escape '\\") + e + "'");
             }
         }
     }
@@ -215,10 +232,14 @@ private:
             if (p_ >= s_.size()) Fail("unterminated string");
             char h = Next();
             v <<= 4;
-            if (h >= '0' && h <= '9') v |= h - '0';
-            else if (h >= 'a' && h <= 'f') v |= h - 'a' + 10;
-            else if (h >= 'A' && h <= 'F') v |= h - 'A' + 10;
-            else Fail("bad \\u escape");
+            if (h >= '0' && h <= '9')
+                v |= h - '0';
+            else if (h >= 'a' && h <= 'f')
+                v |= h - 'a' + 10;
+            else if (h >= 'A' && h <= 'F')
+                v |= h - 'A' + 10;
+            else
+                Fail("bad \\u escape");
         }
         return v;
     }
@@ -248,7 +269,9 @@ private:
 
 }  // namespace
 
-Json Json::Parse(const std::string& text) { return Reader(text).Document(); }
+Json Json::Parse(const std::string& text) {
+    return Reader(text).Document();
+}
 
 const Json* Json::Get(const std::string& key) const {
     for (auto& m : members)
@@ -258,12 +281,18 @@ const Json* Json::Get(const std::string& key) const {
 
 const char* Json::TypeName() const {
     switch (type) {
-        case Type::Null: return "null";
-        case Type::Bool: return "a boolean";
-        case Type::Number: return "a number";
-        case Type::String: return "a string";
-        case Type::Array: return "an array";
-        case Type::Object: return "an object";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "a boolean";
+        case Type::Number:
+            return "a number";
+        case Type::String:
+            return "a string";
+        case Type::Array:
+            return "an array";
+        case Type::Object:
+            return "an object";
     }
     return "?";
 }

@@ -29,7 +29,7 @@ public:
     double number = 0;
     bool integral = false;  // written without fraction or exponent
     std::string string;
-    std::vector<Json> items;                           // array
+    std::vector<Json> items;                            // array
     std::vector<std::pair<std::string, Json>> members;  // object, in file order
     int line = 0, column = 0;
 

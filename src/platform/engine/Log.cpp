@@ -40,8 +40,12 @@ void Write(LogLevel level, const std::string& text) {
     for (auto& [id, l] : listeners) l(level, text);
 }
 
-void Info(const std::string& text) { Write(LogLevel::Info, text); }
-void Error(const std::string& text) { Write(LogLevel::Error, text); }
+void Info(const std::string& text) {
+    Write(LogLevel::Info, text);
+}
+void Error(const std::string& text) {
+    Write(LogLevel::Error, text);
+}
 
 bool OpenFile(const std::string& path) {
     CloseFile();
@@ -54,7 +58,9 @@ void CloseFile() {
     S().file = nullptr;
 }
 
-void SetEcho(bool on) { S().echo = on; }
+void SetEcho(bool on) {
+    S().echo = on;
+}
 
 int AddListener(Listener listener) {
     int id = S().nextId++;
@@ -62,6 +68,8 @@ int AddListener(Listener listener) {
     return id;
 }
 
-void RemoveListener(int id) { S().listeners.erase(id); }
+void RemoveListener(int id) {
+    S().listeners.erase(id);
+}
 
 }  // namespace engine::Log

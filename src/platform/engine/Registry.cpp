@@ -26,11 +26,20 @@ bool GetFieldValue(Behaviour& b, const FieldInfo& f, Value& out) {
     if (!f.address) return false;
     void* p = f.address(b);
     switch (f.kind) {
-        case FieldKind::Int: out = Value::Int(*static_cast<int*>(p)); return true;
-        case FieldKind::Float: out = Value::Float(*static_cast<float*>(p)); return true;
-        case FieldKind::Bool: out = Value::Bool(*static_cast<bool*>(p)); return true;
-        case FieldKind::String: out = Value::String(*static_cast<std::string*>(p)); return true;
-        default: return false;
+        case FieldKind::Int:
+            out = Value::Int(*static_cast<int*>(p));
+            return true;
+        case FieldKind::Float:
+            out = Value::Float(*static_cast<float*>(p));
+            return true;
+        case FieldKind::Bool:
+            out = Value::Bool(*static_cast<bool*>(p));
+            return true;
+        case FieldKind::String:
+            out = Value::String(*static_cast<std::string*>(p));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -47,15 +56,19 @@ bool SetFieldValue(Behaviour& b, const FieldInfo& f, const Value& v) {
             *static_cast<float*>(p) = v.AsFloat();
             return true;
         case FieldKind::Bool:
-            if (v.type == Value::Type::Bool) *static_cast<bool*>(p) = v.b;
-            else if (v.type == Value::Type::Int) *static_cast<bool*>(p) = v.i != 0;
-            else return false;
+            if (v.type == Value::Type::Bool)
+                *static_cast<bool*>(p) = v.b;
+            else if (v.type == Value::Type::Int)
+                *static_cast<bool*>(p) = v.i != 0;
+            else
+                return false;
             return true;
         case FieldKind::String:
             if (v.type != Value::Type::String) return false;
             *static_cast<std::string*>(p) = v.s;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -77,7 +90,9 @@ const ClassInfoBase* Find(const std::string& name) {
     return it == Classes().end() ? nullptr : it->second.get();
 }
 
-const std::map<std::string, std::unique_ptr<ClassInfoBase>>& All() { return Classes(); }
+const std::map<std::string, std::unique_ptr<ClassInfoBase>>& All() {
+    return Classes();
+}
 }  // namespace Registry
 
 // ---- shared state ----
@@ -98,7 +113,9 @@ SharedBase* Find(const std::string& name) {
     auto it = SharedMap().find(name);
     return it == SharedMap().end() ? nullptr : it->second;
 }
-const std::map<std::string, SharedBase*>& All() { return SharedMap(); }
+const std::map<std::string, SharedBase*>& All() {
+    return SharedMap();
+}
 void ResetAll() {
     for (auto& [n, v] : SharedMap()) v->Reset();
 }
@@ -108,8 +125,10 @@ void ResetAll() {
 
 std::string Value::ToString() const {
     switch (type) {
-        case Type::None: return "(none)";
-        case Type::Int: return std::to_string(i);
+        case Type::None:
+            return "(none)";
+        case Type::Int:
+            return std::to_string(i);
         case Type::Float: {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%g", f);
@@ -117,8 +136,10 @@ std::string Value::ToString() const {
             if (s.find_first_of(".einf") == std::string::npos) s += ".0";
             return s;
         }
-        case Type::Bool: return b ? "true" : "false";
-        case Type::String: return "\"" + s + "\"";
+        case Type::Bool:
+            return b ? "true" : "false";
+        case Type::String:
+            return "\"" + s + "\"";
     }
     return "?";
 }
@@ -130,8 +151,7 @@ void ReportMissingReference(const char* kind) {
     std::string name = status == 0 && readable ? readable : kind;
     std::free(readable);
     if (reported.insert(name).second)
-        Log::Error("a scene reference of type " + name +
-                   " is used but not set in the scene data");
+        Log::Error("a scene reference of type " + name + " is used but not set in the scene data");
 }
 
 }  // namespace engine

@@ -111,7 +111,9 @@ public:
     ClassInfo& Field(const char* n, int T::*m) { return ValueField(n, FieldKind::Int, m); }
     ClassInfo& Field(const char* n, float T::*m) { return ValueField(n, FieldKind::Float, m); }
     ClassInfo& Field(const char* n, bool T::*m) { return ValueField(n, FieldKind::Bool, m); }
-    ClassInfo& Field(const char* n, std::string T::*m) { return ValueField(n, FieldKind::String, m); }
+    ClassInfo& Field(const char* n, std::string T::*m) {
+        return ValueField(n, FieldKind::String, m);
+    }
     ClassInfo& Field(const char* n, Vec3 T::*m) { return ValueField(n, FieldKind::Vec3, m); }
     ClassInfo& Field(const char* n, std::vector<int> T::*m) {
         return ValueField(n, FieldKind::IntList, m);
@@ -121,7 +123,8 @@ public:
     }
 
     ClassInfo& Op(const char* n, void (T::*fn)()) {
-        ops.push_back({n, {}, [fn](Behaviour& b, const std::vector<Value>&) { (static_cast<T&>(b).*fn)(); }});
+        ops.push_back(
+            {n, {}, [fn](Behaviour& b, const std::vector<Value>&) { (static_cast<T&>(b).*fn)(); }});
         return *this;
     }
     ClassInfo& Op(const char* n, void (T::*fn)(int)) {
@@ -157,11 +160,16 @@ private:
     }
     template <class C>
     static std::string RefTypeName() {
-        if constexpr (std::is_same_v<C, GameObject>) return "object";
-        else if constexpr (std::is_same_v<C, Material>) return "material";
-        else if constexpr (std::is_same_v<C, Texture>) return "texture";
-        else if constexpr (std::is_same_v<C, Mesh>) return "mesh";
-        else return C::kTypeName;
+        if constexpr (std::is_same_v<C, GameObject>)
+            return "object";
+        else if constexpr (std::is_same_v<C, Material>)
+            return "material";
+        else if constexpr (std::is_same_v<C, Texture>)
+            return "texture";
+        else if constexpr (std::is_same_v<C, Mesh>)
+            return "mesh";
+        else
+            return C::kTypeName;
     }
     template <class M>
     ClassInfo& ValueField(const char* n, FieldKind kind, M T::*m) {

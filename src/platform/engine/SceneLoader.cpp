@@ -42,7 +42,8 @@ struct PendingBinding {
 
 std::string ReadFile(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw SceneError(path, 0, 0, "is a folder, not a file");
+    if (std::filesystem::is_directory(path, ec))
+        throw SceneError(path, 0, 0, "is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneError(path, 0, 0, "cannot be read");
     std::stringstream ss;
@@ -61,7 +62,8 @@ public:
         if (auto* n = doc.Get("scene")) scene_.name = String(*n, *space);
         if (auto* m = doc.Get("materials")) Materials(*m, *space);
         const Json* objs = doc.Get("objects");
-        Require(objs && objs->IsArray(), objs ? *objs : doc, *space, "\"objects\" must be an array");
+        Require(objs && objs->IsArray(), objs ? *objs : doc, *space,
+                "\"objects\" must be an array");
         for (auto& o : objs->items) scene_.roots.push_back(Object(o, nullptr, *space, 0));
         if (auto* env = doc.Get("environment")) Environment(*env, *space);
         for (auto& p : fields_) BindField(p);
@@ -78,7 +80,8 @@ private:
     void Require(bool ok, const Json& at, const Space& sp, const std::string& why) const {
         if (!ok) Fail(at, sp, why);
     }
-    void CheckKeys(const Json& o, const Space& sp, std::initializer_list<const char*> allowed) const {
+    void CheckKeys(const Json& o, const Space& sp,
+                   std::initializer_list<const char*> allowed) const {
         for (auto& [k, v] : o.members) {
             bool known = false;
             for (const char* a : allowed) known = known || k == a;
@@ -100,8 +103,9 @@ private:
         return static_cast<float>(v.number);
     }
     int Int(const Json& v, const Space& sp) const {
-        Require(v.IsNumber() && v.integral, v, sp, std::string("expected a whole number, found ") +
-                                                       (v.IsNumber() ? "a fraction" : v.TypeName()));
+        Require(v.IsNumber() && v.integral, v, sp,
+                std::string("expected a whole number, found ") +
+                    (v.IsNumber() ? "a fraction" : v.TypeName()));
         Require(v.number >= -2147483648.0 && v.number <= 2147483647.0, v, sp,
                 "number does not fit a 32-bit integer");
         return static_cast<int>(v.number);
@@ -183,7 +187,8 @@ private:
         for (auto& [name, def] : m.members) {
             if (scene_.materials.count(name)) continue;  // the scene's own definition wins
             Require(def.IsObject(), def, sp, "material \"" + name + "\" must be an object");
-            CheckKeys(def, sp, {"color", "texture", "emission", "emissionMap", "unlit", "transparent"});
+            CheckKeys(def, sp,
+                      {"color", "texture", "emission", "emissionMap", "unlit", "transparent"});
             auto mat = std::make_unique<Material>();
             mat->name = name;
             if (auto* c = def.Get("color")) mat->color = Col(*c, sp);
@@ -224,8 +229,9 @@ private:
     GameObject* Object(const Json& j, GameObject* parent, Space& sp, int prefabDepth) {
         Require(j.IsObject(), j, sp, "an object must be a JSON object");
         if (auto* p = j.Get("prefab")) return PrefabInstance(j, *p, parent, sp, prefabDepth);
-        CheckKeys(j, sp, {"name", "id", "active", "tag", "position", "euler", "scale", "rect",
-                          "components", "children"});
+        CheckKeys(j, sp,
+                  {"name", "id", "active", "tag", "position", "euler", "scale", "rect",
+                   "components", "children"});
         const Json* name = j.Get("name");
         Require(name, j, sp, "an object needs a \"name\"");
         auto owned = std::make_unique<GameObject>(String(*name, sp));
@@ -317,12 +323,18 @@ private:
         const Json* type = c.Get("type");
         Require(type && type->IsString(), type ? *type : c, sp, "a component needs a \"type\"");
         static const std::map<std::string, Maker> engineTypes = {
-            {"MeshRenderer", &SceneBuilderImpl::MakeRenderer}, {"Light", &SceneBuilderImpl::MakeLight},
-            {"Camera", &SceneBuilderImpl::MakeCamera},         {"AudioSource", &SceneBuilderImpl::MakeAudio},
-            {"Canvas", &SceneBuilderImpl::MakeCanvas},         {"Text", &SceneBuilderImpl::MakeText},
-            {"Image", &SceneBuilderImpl::MakeImage},           {"Button", &SceneBuilderImpl::MakeButton},
-            {"Toggle", &SceneBuilderImpl::MakeToggle},         {"RigidBody", &SceneBuilderImpl::MakeBody},
-            {"Collider", &SceneBuilderImpl::MakeCollider},     {"WheelCollider", &SceneBuilderImpl::MakeWheel},
+            {"MeshRenderer", &SceneBuilderImpl::MakeRenderer},
+            {"Light", &SceneBuilderImpl::MakeLight},
+            {"Camera", &SceneBuilderImpl::MakeCamera},
+            {"AudioSource", &SceneBuilderImpl::MakeAudio},
+            {"Canvas", &SceneBuilderImpl::MakeCanvas},
+            {"Text", &SceneBuilderImpl::MakeText},
+            {"Image", &SceneBuilderImpl::MakeImage},
+            {"Button", &SceneBuilderImpl::MakeButton},
+            {"Toggle", &SceneBuilderImpl::MakeToggle},
+            {"RigidBody", &SceneBuilderImpl::MakeBody},
+            {"Collider", &SceneBuilderImpl::MakeCollider},
+            {"WheelCollider", &SceneBuilderImpl::MakeWheel},
         };
         auto it = engineTypes.find(type->string);
         if (it != engineTypes.end()) {
@@ -360,11 +372,21 @@ private:
         std::string what = "field \"" + f.name + "\": ";
         try {
             switch (f.kind) {
-                case FieldKind::Int: *static_cast<int*>(p) = Int(v, sp); break;
-                case FieldKind::Float: *static_cast<float*>(p) = Number(v, sp); break;
-                case FieldKind::Bool: *static_cast<bool*>(p) = Bool(v, sp); break;
-                case FieldKind::String: *static_cast<std::string*>(p) = String(v, sp); break;
-                case FieldKind::Vec3: *static_cast<Vec3*>(p) = V3(v, sp); break;
+                case FieldKind::Int:
+                    *static_cast<int*>(p) = Int(v, sp);
+                    break;
+                case FieldKind::Float:
+                    *static_cast<float*>(p) = Number(v, sp);
+                    break;
+                case FieldKind::Bool:
+                    *static_cast<bool*>(p) = Bool(v, sp);
+                    break;
+                case FieldKind::String:
+                    *static_cast<std::string*>(p) = String(v, sp);
+                    break;
+                case FieldKind::Vec3:
+                    *static_cast<Vec3*>(p) = V3(v, sp);
+                    break;
                 case FieldKind::IntList: {
                     Require(v.IsArray(), v, sp, "expected an array of whole numbers");
                     auto& out = *static_cast<std::vector<int>*>(p);
@@ -379,7 +401,8 @@ private:
                     for (auto& i : v.items) out.push_back(Number(i, sp));
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         } catch (const SceneError& e) {
             throw SceneError(e.file, e.line, e.column, what + e.what());
@@ -391,19 +414,25 @@ private:
         const Space& sp = *p.space;
         auto one = [&](const Json& v) -> void* {
             switch (f.refKind) {
-                case RefKind::Object: return Resolve(v, sp);
+                case RefKind::Object:
+                    return Resolve(v, sp);
                 case RefKind::Component: {
                     GameObject* o = Resolve(v, sp);
                     void* c = f.findComponent(*o);
-                    Require(c, v, sp, "field \"" + f.name + "\": object \"" + v.string + "\" has no " + f.refType);
+                    Require(c, v, sp,
+                            "field \"" + f.name + "\": object \"" + v.string + "\" has no " +
+                                f.refType);
                     return c;
                 }
-                case RefKind::Material: return MaterialRef(v, sp);
-                case RefKind::Texture: return TextureAsset(v, sp);
+                case RefKind::Material:
+                    return MaterialRef(v, sp);
+                case RefKind::Texture:
+                    return TextureAsset(v, sp);
                 case RefKind::Mesh: {
                     GameObject* o = Resolve(v, sp);
                     auto* r = o->GetComponent<MeshRenderer>();
-                    Require(r && r->mesh, v, sp, "field \"" + f.name + "\": object \"" + v.string + "\" has no mesh");
+                    Require(r && r->mesh, v, sp,
+                            "field \"" + f.name + "\": object \"" + v.string + "\" has no mesh");
                     return r->mesh.get();
                 }
             }
@@ -439,11 +468,14 @@ private:
         size_t start = 0;
         for (;;) {
             size_t slash = path.find('/', start);
-            std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            std::string part =
+                path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             found = nullptr;
             for (GameObject* o : level)
                 if (o->name == part) {
-                    Require(!found, v, sp, "object reference \"" + ref + "\" is ambiguous: two objects named \"" + part + "\"");
+                    Require(!found, v, sp,
+                            "object reference \"" + ref + "\" is ambiguous: two objects named \"" +
+                                part + "\"");
                     found = o;
                 }
             Require(found, v, sp, "no object \"" + ref + "\" in the scene");
@@ -476,7 +508,8 @@ private:
             }
             std::string call = String(*callJ, sp);
             size_t dot = call.rfind('.');
-            Require(dot != std::string::npos && dot > 0, *callJ, sp, "expected \"Class.Operation\", found \"" + call + "\"");
+            Require(dot != std::string::npos && dot > 0, *callJ, sp,
+                    "expected \"Class.Operation\", found \"" + call + "\"");
             std::string cls = call.substr(0, dot), opName = call.substr(dot + 1);
             const ClassInfoBase* info = Registry::Find(cls);
             Require(info, *callJ, sp, "unknown behaviour class \"" + cls + "\"");
@@ -485,21 +518,28 @@ private:
             OpBinding b;
             b.op = op;
             b.target = on ? FindBehaviourOn(*Resolve(*on, sp), cls) : FindBehaviour(cls, sp);
-            Require(b.target, *callJ, sp, on ? "object \"" + on->string + "\" has no " + cls
-                                              : "no " + cls + " in the scene for \"" + call + "\"");
+            Require(b.target, *callJ, sp,
+                    on ? "object \"" + on->string + "\" has no " + cls
+                       : "no " + cls + " in the scene for \"" + call + "\"");
             if (args) {
                 Require(args->IsArray(), *args, sp, "\"args\" must be an array");
                 for (auto& a : args->items) {
-                    if (a.IsString()) b.args.push_back(Value::String(a.string));
-                    else if (a.IsNumber() && a.integral) b.args.push_back(Value::Int(Int(a, sp)));
-                    else b.args.push_back(Value::Float(Number(a, sp)));
+                    if (a.IsString())
+                        b.args.push_back(Value::String(a.string));
+                    else if (a.IsNumber() && a.integral)
+                        b.args.push_back(Value::Int(Int(a, sp)));
+                    else
+                        b.args.push_back(Value::Float(Number(a, sp)));
                 }
             }
             Require(b.args.size() == op->params.size(), args ? *args : *callJ, sp,
                     call + " takes " + std::to_string(op->params.size()) + " argument(s)");
             for (size_t i = 0; i < b.args.size(); ++i)
-                Require((op->params[i] == Value::Type::String) == (b.args[i].type == Value::Type::String),
-                        args->items[i], sp, "argument " + std::to_string(i + 1) + " of " + call + " has the wrong type");
+                Require(
+                    (op->params[i] == Value::Type::String) ==
+                        (b.args[i].type == Value::Type::String),
+                    args->items[i], sp,
+                    "argument " + std::to_string(i + 1) + " of " + call + " has the wrong type");
             p.list->push_back(b);
         }
     }
@@ -551,7 +591,8 @@ private:
         auto num = [&](const char* k, float def) {
             const Json* v = m.Get(k);
             float f = v ? Number(*v, sp) : def;
-            Require(f > 0 && f < 1e5f, v ? *v : m, sp, std::string("\"") + k + "\" must be positive and sane");
+            Require(f > 0 && f < 1e5f, v ? *v : m, sp,
+                    std::string("\"") + k + "\" must be positive and sane");
             return f;
         };
         auto segs = [&](int def) {
@@ -586,18 +627,26 @@ private:
             for (auto& x : pts->items) p.push_back(V3(x, sp));
             return MeshRecipes::Strip(p, num("width", 7));
         }
-        Fail(*shape, sp, "unknown mesh shape \"" + kind + "\" (box, plane, cylinder, sphere, strip)");
+        Fail(*shape, sp,
+             "unknown mesh shape \"" + kind + "\" (box, plane, cylinder, sphere, strip)");
     }
 
-    static std::unique_ptr<engine::Component> MakeLight(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
-        s.CheckKeys(c, sp, {"type", "enabled", "kind", "color", "intensity", "range", "spotAngle", "shadows"});
+    static std::unique_ptr<engine::Component> MakeLight(SceneBuilderImpl& s, const Json& c,
+                                                        GameObject&, Space& sp) {
+        s.CheckKeys(
+            c, sp,
+            {"type", "enabled", "kind", "color", "intensity", "range", "spotAngle", "shadows"});
         auto l = std::make_unique<Light>();
         if (auto* k = c.Get("kind")) {
             std::string kind = s.String(*k, sp);
-            if (kind == "directional") l->type = Light::Type::Directional;
-            else if (kind == "point") l->type = Light::Type::Point;
-            else if (kind == "spot") l->type = Light::Type::Spot;
-            else s.Fail(*k, sp, "light kind must be directional, point or spot");
+            if (kind == "directional")
+                l->type = Light::Type::Directional;
+            else if (kind == "point")
+                l->type = Light::Type::Point;
+            else if (kind == "spot")
+                l->type = Light::Type::Spot;
+            else
+                s.Fail(*k, sp, "light kind must be directional, point or spot");
         }
         if (auto* v = c.Get("color")) l->color = s.Col(*v, sp);
         if (auto* v = c.Get("intensity")) l->intensity = s.Number(*v, sp);
@@ -607,7 +656,8 @@ private:
         return l;
     }
 
-    static std::unique_ptr<engine::Component> MakeCamera(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
+    static std::unique_ptr<engine::Component> MakeCamera(SceneBuilderImpl& s, const Json& c,
+                                                         GameObject&, Space& sp) {
         s.CheckKeys(c, sp, {"type", "enabled", "fov", "near", "far", "depth", "background"});
         auto cam = std::make_unique<Camera>();
         if (auto* v = c.Get("fov")) cam->fieldOfView = s.Number(*v, sp);
@@ -615,12 +665,14 @@ private:
         if (auto* v = c.Get("far")) cam->farClip = s.Number(*v, sp);
         if (auto* v = c.Get("depth")) cam->depth = s.Int(*v, sp);
         if (auto* v = c.Get("background")) cam->background = s.Col(*v, sp);
-        s.Require(cam->fieldOfView > 1 && cam->fieldOfView < 179 && cam->nearClip > 0 && cam->farClip > cam->nearClip,
+        s.Require(cam->fieldOfView > 1 && cam->fieldOfView < 179 && cam->nearClip > 0 &&
+                      cam->farClip > cam->nearClip,
                   c, sp, "camera needs 1 < fov < 179 and 0 < near < far");
         return cam;
     }
 
-    static std::unique_ptr<engine::Component> MakeAudio(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
+    static std::unique_ptr<engine::Component> MakeAudio(SceneBuilderImpl& s, const Json& c,
+                                                        GameObject&, Space& sp) {
         s.CheckKeys(c, sp, {"type", "enabled", "clip", "volume", "pitch", "loop", "playOnAwake"});
         auto a = std::make_unique<AudioSource>();
         if (auto* v = c.Get("clip")) a->clip = s.ClipAsset(*v, sp);
@@ -631,7 +683,8 @@ private:
         return a;
     }
 
-    static std::unique_ptr<engine::Component> MakeCanvas(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
+    static std::unique_ptr<engine::Component> MakeCanvas(SceneBuilderImpl& s, const Json& c,
+                                                         GameObject&, Space& sp) {
         s.CheckKeys(c, sp, {"type", "enabled", "referenceSize", "sortingOrder"});
         auto cv = std::make_unique<Canvas>();
         if (auto* v = c.Get("referenceSize")) {
@@ -644,7 +697,8 @@ private:
         return cv;
     }
 
-    static std::unique_ptr<engine::Component> MakeText(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
+    static std::unique_ptr<engine::Component> MakeText(SceneBuilderImpl& s, const Json& c,
+                                                       GameObject&, Space& sp) {
         s.CheckKeys(c, sp, {"type", "enabled", "text", "fontSize", "color", "align"});
         auto t = std::make_unique<Text>();
         if (auto* v = c.Get("text")) t->text = s.String(*v, sp);
@@ -652,15 +706,20 @@ private:
         if (auto* v = c.Get("color")) t->color = s.Col(*v, sp);
         if (auto* v = c.Get("align")) {
             std::string a = s.String(*v, sp);
-            if (a == "left") t->align = Text::Align::Left;
-            else if (a == "center") t->align = Text::Align::Center;
-            else if (a == "right") t->align = Text::Align::Right;
-            else s.Fail(*v, sp, "align must be left, center or right");
+            if (a == "left")
+                t->align = Text::Align::Left;
+            else if (a == "center")
+                t->align = Text::Align::Center;
+            else if (a == "right")
+                t->align = Text::Align::Right;
+            else
+                s.Fail(*v, sp, "align must be left, center or right");
         }
         return t;
     }
 
-    static std::unique_ptr<engine::Component> MakeImage(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
+    static std::unique_ptr<engine::Component> MakeImage(SceneBuilderImpl& s, const Json& c,
+                                                        GameObject&, Space& sp) {
         s.CheckKeys(c, sp, {"type", "enabled", "texture", "color", "fill", "rounded"});
         auto i = std::make_unique<Image>();
         if (auto* v = c.Get("texture")) i->texture = s.TextureAsset(*v, sp);
@@ -677,9 +736,11 @@ private:
         return out;
     }
 
-    static std::unique_ptr<engine::Component> MakeButton(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
-        s.CheckKeys(c, sp, {"type", "enabled", "onClick", "onDown", "onUp", "keys", "pad", "tooltip",
-                            "interactable", "pressedColor"});
+    static std::unique_ptr<engine::Component> MakeButton(SceneBuilderImpl& s, const Json& c,
+                                                         GameObject&, Space& sp) {
+        s.CheckKeys(c, sp,
+                    {"type", "enabled", "onClick", "onDown", "onUp", "keys", "pad", "tooltip",
+                     "interactable", "pressedColor"});
         auto b = std::make_unique<Button>();
         if (auto* v = c.Get("onClick")) s.Bindings(*v, b->onClick, sp);
         if (auto* v = c.Get("onDown")) s.Bindings(*v, b->onDown, sp);
@@ -692,7 +753,8 @@ private:
         return b;
     }
 
-    static std::unique_ptr<engine::Component> MakeToggle(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
+    static std::unique_ptr<engine::Component> MakeToggle(SceneBuilderImpl& s, const Json& c,
+                                                         GameObject&, Space& sp) {
         s.CheckKeys(c, sp, {"type", "enabled", "isOn", "onChange"});
         auto t = std::make_unique<Toggle>();
         if (auto* v = c.Get("isOn")) t->isOn = s.Bool(*v, sp);
@@ -700,8 +762,10 @@ private:
         return t;
     }
 
-    static std::unique_ptr<engine::Component> MakeBody(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
-        s.CheckKeys(c, sp, {"type", "enabled", "mass", "kinematic", "drag", "angularDrag", "centerOfMass"});
+    static std::unique_ptr<engine::Component> MakeBody(SceneBuilderImpl& s, const Json& c,
+                                                       GameObject&, Space& sp) {
+        s.CheckKeys(
+            c, sp, {"type", "enabled", "mass", "kinematic", "drag", "angularDrag", "centerOfMass"});
         auto b = std::make_unique<RigidBody>();
         if (auto* v = c.Get("mass")) b->mass = s.Number(*v, sp);
         s.Require(b->mass > 0 && b->mass < 1e6f, c, sp, "mass must be between 0 and 1000000 kg");
@@ -715,30 +779,41 @@ private:
         return b;
     }
 
-    static std::unique_ptr<engine::Component> MakeCollider(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
-        s.CheckKeys(c, sp, {"type", "enabled", "shape", "center", "size", "radius", "height", "trigger"});
+    static std::unique_ptr<engine::Component> MakeCollider(SceneBuilderImpl& s, const Json& c,
+                                                           GameObject&, Space& sp) {
+        s.CheckKeys(c, sp,
+                    {"type", "enabled", "shape", "center", "size", "radius", "height", "trigger"});
         auto col = std::make_unique<Collider>();
         if (auto* v = c.Get("shape")) {
             std::string k = s.String(*v, sp);
-            if (k == "box") col->shape = Collider::Shape::Box;
-            else if (k == "sphere") col->shape = Collider::Shape::Sphere;
-            else if (k == "capsule") col->shape = Collider::Shape::Capsule;
-            else if (k == "mesh") col->shape = Collider::Shape::Mesh;
-            else s.Fail(*v, sp, "collider shape must be box, sphere, capsule or mesh");
+            if (k == "box")
+                col->shape = Collider::Shape::Box;
+            else if (k == "sphere")
+                col->shape = Collider::Shape::Sphere;
+            else if (k == "capsule")
+                col->shape = Collider::Shape::Capsule;
+            else if (k == "mesh")
+                col->shape = Collider::Shape::Mesh;
+            else
+                s.Fail(*v, sp, "collider shape must be box, sphere, capsule or mesh");
         }
         if (auto* v = c.Get("center")) col->center = s.V3(*v, sp);
         if (auto* v = c.Get("size")) col->size = s.V3(*v, sp);
         if (auto* v = c.Get("radius")) col->radius = s.Number(*v, sp);
         if (auto* v = c.Get("height")) col->height = s.Number(*v, sp);
         if (auto* v = c.Get("trigger")) col->isTrigger = s.Bool(*v, sp);
-        s.Require(col->size.x > 0 && col->size.y > 0 && col->size.z > 0 && col->radius > 0 && col->height > 0 &&
-                      col->size.x < 1e5f && col->size.y < 1e5f && col->size.z < 1e5f,
+        s.Require(col->size.x > 0 && col->size.y > 0 && col->size.z > 0 && col->radius > 0 &&
+                      col->height > 0 && col->size.x < 1e5f && col->size.y < 1e5f &&
+                      col->size.z < 1e5f,
                   c, sp, "collider sizes must be positive and sane");
         return col;
     }
 
-    static std::unique_ptr<engine::Component> MakeWheel(SceneBuilderImpl& s, const Json& c, GameObject&, Space& sp) {
-        s.CheckKeys(c, sp, {"type", "enabled", "radius", "mass", "suspensionDistance", "spring", "damper", "grip"});
+    static std::unique_ptr<engine::Component> MakeWheel(SceneBuilderImpl& s, const Json& c,
+                                                        GameObject&, Space& sp) {
+        s.CheckKeys(c, sp,
+                    {"type", "enabled", "radius", "mass", "suspensionDistance", "spring", "damper",
+                     "grip"});
         auto w = std::make_unique<WheelCollider>();
         if (auto* v = c.Get("radius")) w->radius = s.Number(*v, sp);
         if (auto* v = c.Get("mass")) w->mass = s.Number(*v, sp);
@@ -746,8 +821,8 @@ private:
         if (auto* v = c.Get("spring")) w->spring = s.Number(*v, sp);
         if (auto* v = c.Get("damper")) w->damper = s.Number(*v, sp);
         if (auto* v = c.Get("grip")) w->grip = s.Number(*v, sp);
-        s.Require(w->radius > 0.01f && w->radius < 10 && w->mass > 0 && w->suspensionDistance >= 0 && w->spring > 0 &&
-                      w->damper >= 0 && w->grip > 0,
+        s.Require(w->radius > 0.01f && w->radius < 10 && w->mass > 0 &&
+                      w->suspensionDistance >= 0 && w->spring > 0 && w->damper >= 0 && w->grip > 0,
                   c, sp, "wheel values must be positive (radius 0.01 to 10 m)");
         return w;
     }
@@ -768,11 +843,14 @@ public:
     static void SetClass(Behaviour& b, const ClassInfoBase* info) { b.classInfo_ = info; }
 };
 
-void SceneBuilderImpl::SetClass(Behaviour& b, const ClassInfoBase* info) { SceneBuilder::SetClass(b, info); }
+void SceneBuilderImpl::SetClass(Behaviour& b, const ClassInfoBase* info) {
+    SceneBuilder::SetClass(b, info);
+}
 
 namespace SceneLoader {
 
-std::unique_ptr<Scene> LoadText(const std::string& text, const std::string& name, const Engine& engine) {
+std::unique_ptr<Scene> LoadText(const std::string& text, const std::string& name,
+                                const Engine& engine) {
     Json doc;
     try {
         doc = Json::Parse(text);

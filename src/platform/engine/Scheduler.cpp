@@ -26,7 +26,9 @@ void Scheduler::RunDue(double now) {
     for (auto& c : later) queue_.push(c);
 }
 
-void Scheduler::Clear() { queue_ = {}; }
+void Scheduler::Clear() {
+    queue_ = {};
+}
 
 std::vector<TimedCall> Scheduler::Snapshot() const {
     auto copy = queue_;

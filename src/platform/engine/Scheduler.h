@@ -2,8 +2,8 @@
 // A priority queue ordered by due time, then by scheduling order.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <queue>
 #include <vector>
 

@@ -24,15 +24,31 @@ float GetAxis(const std::string& name) {
     auto it = S().axes.find(name);
     return it == S().axes.end() ? 0.0f : it->second;
 }
-bool GetKey(const std::string& n) { return S().held.count(n) > 0; }
-bool GetKeyDown(const std::string& n) { return S().down.count(n) > 0; }
-bool GetKeyUp(const std::string& n) { return S().up.count(n) > 0; }
-Vec3 Acceleration() { return S().accel; }
-int TouchCount() { return S().touches; }
-bool MouseButton(int b) { return b >= 0 && b < 3 && S().mouse[b]; }
-Vec2 MousePosition() { return S().mousePos; }
+bool GetKey(const std::string& n) {
+    return S().held.count(n) > 0;
+}
+bool GetKeyDown(const std::string& n) {
+    return S().down.count(n) > 0;
+}
+bool GetKeyUp(const std::string& n) {
+    return S().up.count(n) > 0;
+}
+Vec3 Acceleration() {
+    return S().accel;
+}
+int TouchCount() {
+    return S().touches;
+}
+bool MouseButton(int b) {
+    return b >= 0 && b < 3 && S().mouse[b];
+}
+Vec2 MousePosition() {
+    return S().mousePos;
+}
 
-void SetAxis(const std::string& name, float v) { S().axes[name] = v; }
+void SetAxis(const std::string& name, float v) {
+    S().axes[name] = v;
+}
 void SetKey(const std::string& n, bool isDown) {
     State& s = S();
     if (isDown && !s.held.count(n)) {
@@ -43,12 +59,18 @@ void SetKey(const std::string& n, bool isDown) {
         s.up.insert(n);
     }
 }
-void SetAcceleration(const Vec3& a) { S().accel = a; }
-void SetTouchCount(int n) { S().touches = n; }
+void SetAcceleration(const Vec3& a) {
+    S().accel = a;
+}
+void SetTouchCount(int n) {
+    S().touches = n;
+}
 void SetMouseButton(int b, bool d) {
     if (b >= 0 && b < 3) S().mouse[b] = d;
 }
-void SetMousePosition(Vec2 p) { S().mousePos = p; }
+void SetMousePosition(Vec2 p) {
+    S().mousePos = p;
+}
 
 void EndFrame() {
     State& s = S();
@@ -58,6 +80,8 @@ void EndFrame() {
         if (PerFrameAxis(name)) v = 0;
 }
 
-void Reset() { S() = State{}; }
+void Reset() {
+    S() = State{};
+}
 
 }  // namespace engine::Input

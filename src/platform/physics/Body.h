@@ -83,12 +83,12 @@ public:
     const char* TypeName() const override { return kTypeName; }
 
     // Set in the data.
-    float radius = 0.5f;               // m
-    float mass = 20;                   // kg
-    float suspensionDistance = 0.3f;   // m
-    float spring = 35000;              // N/m
-    float damper = 4500;               // N s/m
-    float grip = 1.5f;                 // friction, multiple of the load
+    float radius = 0.5f;              // m
+    float mass = 20;                  // kg
+    float suspensionDistance = 0.3f;  // m
+    float spring = 35000;             // N/m
+    float damper = 4500;              // N s/m
+    float grip = 1.5f;                // friction, multiple of the load
 
     // Set by the game, applied at every physics step.
     float motorTorque = 0;  // N m

@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-physics::ShapeDesc ShapeOf(const Collider& c, const GameObject& o, const Mat4& toBody, const Quat& bodyRot) {
+physics::ShapeDesc ShapeOf(const Collider& c, const GameObject& o, const Mat4& toBody,
+                           const Quat& bodyRot) {
     physics::ShapeDesc s;
     Vec3 scale = o.lossyScale();
     s.center = toBody.MultiplyPoint(o.TransformPoint(c.center));
@@ -30,7 +31,8 @@ physics::ShapeDesc ShapeOf(const Collider& c, const GameObject& o, const Mat4& t
             s.type = physics::ShapeType::Mesh;
             auto* r = o.GetComponent<MeshRenderer>();
             if (r && r->mesh) {
-                // Vertices into the body's frame, scale included; the shape itself sits at the origin.
+                // Vertices into the body's frame, scale included; the shape itself sits at the
+                // origin.
                 Mat4 m = toBody * o.LocalToWorld();
                 for (const Vec3& v : r->mesh->vertices) s.vertices.push_back(m.MultiplyPoint(v));
                 s.indices = r->mesh->indices;
@@ -45,9 +47,11 @@ physics::ShapeDesc ShapeOf(const Collider& c, const GameObject& o, const Mat4& t
 
 // Colliders and wheels of a body: on its object and below it, down to the next rigid body.
 void Gather(GameObject& o, bool root, std::vector<std::pair<GameObject*, Collider*>>& cols,
-            std::vector<std::pair<GameObject*, Collider*>>& triggers, std::vector<WheelCollider*>& wheels) {
+            std::vector<std::pair<GameObject*, Collider*>>& triggers,
+            std::vector<WheelCollider*>& wheels) {
     if (!root && o.GetComponent<RigidBody>()) return;
-    for (Collider* c : o.GetComponents<Collider>()) (c->isTrigger ? triggers : cols).push_back({&o, c});
+    for (Collider* c : o.GetComponents<Collider>())
+        (c->isTrigger ? triggers : cols).push_back({&o, c});
     for (WheelCollider* w : o.GetComponents<WheelCollider>()) wheels.push_back(w);
     for (GameObject* ch : o.children()) Gather(*ch, false, cols, triggers, wheels);
 }
@@ -175,7 +179,8 @@ PhysicsScene::BodyEntry* PhysicsScene::Entry(int bodyId) {
 void PhysicsScene::Step(float dt) {
     if (!world_) return;
     for (auto& [id, e] : bodies_) {
-        bool on = e.object->activeInHierarchy() && (e.rigid ? e.rigid->enabled : e.collider->enabled);
+        bool on =
+            e.object->activeInHierarchy() && (e.rigid ? e.rigid->enabled : e.collider->enabled);
         if (on != e.enabled) {
             world_->SetBodyEnabled(id, on);
             e.enabled = on;
@@ -184,8 +189,8 @@ void PhysicsScene::Step(float dt) {
         // A body whose object was moved by the game (placed at a start, or carried) goes there.
         Vec3 p = e.object->position();
         Quat q = e.object->rotation();
-        if (p != e.lastPosition || q.x != e.lastRotation.x || q.y != e.lastRotation.y || q.z != e.lastRotation.z ||
-            q.w != e.lastRotation.w) {
+        if (p != e.lastPosition || q.x != e.lastRotation.x || q.y != e.lastRotation.y ||
+            q.z != e.lastRotation.z || q.w != e.lastRotation.w) {
             world_->SetPose(id, {p, q});
             e.lastPosition = p;
             e.lastRotation = q;
@@ -241,7 +246,9 @@ void PhysicsScene::Step(float dt) {
     }
 }
 
-Vec3 PhysicsScene::Velocity(const RigidBody& rb) { return world_ ? world_->GetVelocity(rb.bodyId) : Vec3{}; }
+Vec3 PhysicsScene::Velocity(const RigidBody& rb) {
+    return world_ ? world_->GetVelocity(rb.bodyId) : Vec3{};
+}
 void PhysicsScene::SetVelocity(RigidBody& rb, const Vec3& v) {
     if (world_) world_->SetVelocity(rb.bodyId, v);
 }

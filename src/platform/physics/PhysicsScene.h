@@ -37,7 +37,7 @@ public:
 private:
     struct BodyEntry {
         GameObject* object = nullptr;
-        RigidBody* rigid = nullptr;   // null for a static body or trigger volume
+        RigidBody* rigid = nullptr;    // null for a static body or trigger volume
         Collider* collider = nullptr;  // the collider of a static body or trigger volume
         bool follows = false;          // moved by its object, not by the simulation
         bool enabled = true;

@@ -54,7 +54,8 @@ std::shared_ptr<Mesh> Cylinder(float r, float h, int seg) {
             m->vertices.push_back(v), m->normals.push_back({0, 1, 0}), m->uv.push_back({v.x, v.z});
         for (Vec3 v : {Vec3{0, y0, 0}, Vec3{p1.x, y0, p1.z}, Vec3{p0.x, y0, p0.z}})
             m->vertices.push_back(v), m->normals.push_back({0, -1, 0}), m->uv.push_back({v.x, v.z});
-        m->indices.insert(m->indices.end(), {base, base + 1, base + 2, base + 3, base + 4, base + 5});
+        m->indices.insert(m->indices.end(),
+                          {base, base + 1, base + 2, base + 3, base + 4, base + 5});
     }
     return Done(m, "cylinder");
 }

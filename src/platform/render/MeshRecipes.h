@@ -11,7 +11,7 @@ namespace engine::MeshRecipes {
 
 std::shared_ptr<Mesh> Box(const Vec3& size);
 std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments);  // along Y
-std::shared_ptr<Mesh> Plane(float width, float depth);                      // in XZ, facing up
+std::shared_ptr<Mesh> Plane(float width, float depth);                     // in XZ, facing up
 std::shared_ptr<Mesh> Sphere(float radius, int segments);
 // A strip `width` wide centred on the polyline, lying on it (facing up), UV v along the length.
 std::shared_ptr<Mesh> Strip(const std::vector<Vec3>& points, float width);

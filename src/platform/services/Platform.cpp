@@ -6,8 +6,12 @@ namespace Network {
 namespace {
 Reachability gReach = Reachability::ViaLocalAreaNetwork;
 }
-Reachability Reach() { return gReach; }
-void SetReach(Reachability r) { gReach = r; }
+Reachability Reach() {
+    return gReach;
+}
+void SetReach(Reachability r) {
+    gReach = r;
+}
 }  // namespace Network
 
 namespace Application {
@@ -27,10 +31,18 @@ void OpenURL(const std::string& url) {
     S().opened.push_back(url);
     if (S().opener) S().opener(url);
 }
-const std::vector<std::string>& OpenedUrls() { return S().opened; }
-void Quit() { S().quit = true; }
-bool QuitRequested() { return S().quit; }
-void SetUrlOpener(std::function<void(const std::string&)> fn) { S().opener = std::move(fn); }
+const std::vector<std::string>& OpenedUrls() {
+    return S().opened;
+}
+void Quit() {
+    S().quit = true;
+}
+bool QuitRequested() {
+    return S().quit;
+}
+void SetUrlOpener(std::function<void(const std::string&)> fn) {
+    S().opener = std::move(fn);
+}
 void Reset() {
     auto opener = S().opener;
     S() = State{};

@@ -16,8 +16,12 @@ NextPick TakeNextPick() {
     gNext = {};
     return p;
 }
-void SetPermission(Permission p) { gPermission = p; }
-Permission GetPermission() { return gPermission; }
+void SetPermission(Permission p) {
+    gPermission = p;
+}
+Permission GetPermission() {
+    return gPermission;
+}
 }  // namespace Gallery
 
 namespace Ads {

@@ -45,7 +45,9 @@ void Toggle::Flip() {
 
 namespace Ui {
 
-Canvas* CanvasOf(const GameObject& o) { return o.GetComponentInParent<Canvas>(); }
+Canvas* CanvasOf(const GameObject& o) {
+    return o.GetComponentInParent<Canvas>();
+}
 
 float CanvasScale(const Canvas& c, float w, float h) {
     float sx = w / c.referenceWidth, sy = h / c.referenceHeight;
@@ -87,7 +89,8 @@ bool Usable(const GameObject& o, std::string* why) {
         if (!b->enabled) return fail("the button is disabled");
         if (!b->interactable) return fail("the button is not interactable");
     }
-    if (Toggle* t = o.GetComponent<Toggle>(); t && !t->enabled) return fail("the toggle is disabled");
+    if (Toggle* t = o.GetComponent<Toggle>(); t && !t->enabled)
+        return fail("the toggle is disabled");
     return true;
 }
 

@@ -29,7 +29,9 @@ struct Driver : Behaviour {
     void FixedUpdate() override {
         for (auto& w : Rear) w->motorTorque = Torque;
     }
-    static void Describe(ClassInfo<Driver>& c) { c.Field("Rear", &Driver::Rear).Field("Torque", &Driver::Torque); }
+    static void Describe(ClassInfo<Driver>& c) {
+        c.Field("Rear", &Driver::Rear).Field("Torque", &Driver::Torque);
+    }
 };
 
 const char* kScene = R"({
