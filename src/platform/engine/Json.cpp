@@ -48,13 +48,15 @@ private:
     }
 
     Json Value(int depth) {
-        if (depth > Json::kMaxDepth) Fail("nesting deeper than 64 levels");
         Skip();
         Json v;
         v.line = line_;
         v.column = col_;
         if (p_ >= s_.size()) Fail("unexpected end of file");
         char c = Peek();
+        // Only arrays and objects nest: a 65th one inside 64 others is refused, empty or not.
+        if ((c == '{' || c == '[') && depth >= Json::kMaxDepth)
+            Fail("nesting deeper than 64 levels");
         if (c == '{') {
             Next();
             v.type = Json::Type::Object;
