@@ -34,7 +34,7 @@ std::string Engine::AssetPath(const std::string& name) const {
 
 void Engine::SetAssetsDir(const std::string& dir) {
     assetsDir_ = dir;
-    editions_.clear();
+    std::map<std::string, std::map<int, std::string>> editions;
     std::string path = AssetPath("editions.json");
     std::ifstream in(path);
     if (!in) throw SceneError(path, 0, 0, "cannot read the list of editions");
@@ -52,7 +52,7 @@ void Engine::SetAssetsDir(const std::string& dir) {
         if (!ed.IsObject())
             throw SceneError(path, ed.line, ed.column,
                              "edition \"" + name + "\" must be an object");
-        auto& list = editions_[name];
+        auto& list = editions[name];
         for (auto& [index, file] : ed.members) {
             char* end = nullptr;
             long n = std::strtol(index.c_str(), &end, 10);
@@ -64,6 +64,7 @@ void Engine::SetAssetsDir(const std::string& dir) {
             list[static_cast<int>(n)] = file.string;
         }
     }
+    editions_ = std::move(editions);
 }
 
 void Engine::SetEdition(const std::string& name) {
@@ -185,7 +186,8 @@ void Engine::Frame(float dt) {
         for (Behaviour* b : s->behaviours)
             if (b->started_ && b->isActiveAndEnabled()) b->Update();
 
-    scheduler_.RunDue(time_);
+    // Timed calls count scaled time: a paused game holds even those due at once.
+    if (timeScale_ > 0) scheduler_.RunDue(time_);
 
     if (s) {
         for (Behaviour* b : s->behaviours)

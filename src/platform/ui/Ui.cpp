@@ -31,6 +31,11 @@ void Button::Release() {
         for (auto& b : onClick) Call(b);
 }
 
+void Button::Cancel() {
+    pressed_ = false;
+    for (auto& b : onUp) Call(b);
+}
+
 bool Button::Binds(const std::string& classDotOp) const {
     for (auto* list : {&onDown, &onUp, &onClick})
         for (auto& b : *list)
@@ -112,7 +117,7 @@ void DispatchKey(Scene& scene, const std::string& key, bool down, bool pad) {
         if (down && Usable(*o))
             b->Press();
         else if (!down && b->pressed())
-            b->Release();
+            Usable(*o) ? b->Release() : b->Cancel();
     }
 }
 

@@ -78,6 +78,8 @@ public:
     // Pointer press and release; a release after a press is a click.
     void Press();
     void Release();
+    // The press ends without a click (the pointer left the control, or it was hidden).
+    void Cancel();
     bool Binds(const std::string& classDotOp) const;
 
 private:
