@@ -56,6 +56,18 @@ TEST_F(TimedCalls, CountScaledTimeAndStopAtScaleZero) {
     EXPECT_EQ(Calls("A"), Strings{"Ping"});
 }
 
+TEST_F(TimedCalls, ACallDueAtOnceWaitsWhilePaused) {
+    Open(kOne);
+    Frames(1);
+    Engine::Get().SetTimeScale(0);
+    ObjectAt("A").GetComponent<Recorder>()->Invoke("Ping", 0);
+    Frames(10);
+    EXPECT_TRUE(Calls("A").empty());
+    Engine::Get().SetTimeScale(1);
+    Frames(1);
+    EXPECT_EQ(Calls("A"), Strings{"Ping"});
+}
+
 TEST_F(TimedCalls, HalfSpeedTakesTwiceTheFrames) {
     Open(kOne);
     Engine::Get().SetTimeScale(0.5f);

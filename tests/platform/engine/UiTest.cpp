@@ -112,6 +112,15 @@ TEST_F(Controls, KeysPressEveryUsableButtonBoundToThem) {
     Ui::DispatchKey(s, "Space", false);
     EXPECT_FALSE(add->pressed());
     EXPECT_EQ(game->count, 5);
+
+    // A control hidden while its key is held lets go without a click.
+    ObjectAt("Canvas/Panel").SetActive(true);
+    Ui::DispatchKey(s, "Space", true);
+    EXPECT_TRUE(add->pressed());
+    ObjectAt("Canvas/Panel").SetActive(false);
+    Ui::DispatchKey(s, "Space", false);
+    EXPECT_FALSE(add->pressed());
+    EXPECT_EQ(game->count, 5);
 }
 
 struct Pixels {
