@@ -34,7 +34,7 @@ def label(words, font=26):
 
 
 def button(name, words, op, pos, size=(240, 64), anchor=(0.5, 0.5), keys=None, pad=None, tip=None,
-           color=BUTTON, mark=None, active=True):
+           color=BUTTON, mark=None, active=True, pivot=None):
     b = {"type": "Button", "onClick": [f"HomeScript.{op}"]}
     if keys:
         b["keys"] = keys
@@ -42,7 +42,7 @@ def button(name, words, op, pos, size=(240, 64), anchor=(0.5, 0.5), keys=None, p
         b["pad"] = pad
     if tip:
         b["tooltip"] = tip
-    node = {"name": name, "rect": rect(anchor, pos, size),
+    node = {"name": name, "rect": rect(anchor, pos, size, pivot=pivot),
             "components": [{"type": "Image", "color": color, "rounded": True}, b],
             "children": [label(words)]}
     if mark:
@@ -130,9 +130,9 @@ canvas = {
         button("GarageButton", "Garage", "GarageBtn", (0, -64), size=(340, 72), keys=["G"], pad=["y"],
                tip="G"),
         button("SettingsButton", "Settings", "SettingOpenCloseBtn", (-30, -30), size=(200, 60),
-               anchor=(1, 1), keys=["S"], pad=["x"], tip="S"),
+               anchor=(1, 1), pivot=(1, 1), keys=["S"], pad=["x"], tip="S"),
         button("TestPlayButton", "Play offline", "TestPlay", (30, 30), size=(220, 50), anchor=(0, 0),
-               keys=["T"], tip="T: play without the connection check"),
+               pivot=(0, 0), keys=["T"], tip="T: play without the connection check"),
         settings,
         {"name": "ConnectionImage", "active": False, "rect": rect((0.5, 0.5), (0, 0), (620, 200)),
          "components": [{"type": "Image", "color": [0.55, 0.08, 0.1, 0.96], "rounded": True}],

@@ -66,11 +66,9 @@ import -window root "$work/menu.png"
 probe=20x40+730+290
 below 0.8 "$(mean "$work/menu.png" $probe r)" || fail "no orange Play button on the menu"
 
-# Settings, from tools/make_menu.py: anchor (1,1), pos (-30,-30), size (200,60), pivot at
-# the centre, so at 1280x720 its centre is 30 pixels in from the top right corner and its
-# right half is off the screen. Press the middle of the part that shows.
-centre_x=$((1280 - 30)); centre_y=30
-x=$(((centre_x - 100 + 1280) / 2)); y=$centre_y
+# Settings, from tools/make_menu.py: anchor (1,1), pivot (1,1), pos (-30,-30), size (200,60),
+# so at 1280x720 it spans x 1050..1250 and y 30..90 from the top. Press its middle.
+x=$((1280 - 30 - 100)); y=$((30 + 30))
 xdotool mousemove "$x" "$y" click 1
 xdotool mousemove 20 360
 opened=""
