@@ -499,6 +499,15 @@ private:
             const Json* callJ = &item;
             const Json* on = nullptr;
             const Json* args = nullptr;
+            if (item.IsObject() && (item.Get("show") || item.Get("hide"))) {
+                CheckKeys(item, sp, {"show", "hide"});
+                Require(item.members.size() == 1, item, sp, "a binding shows or hides one object");
+                OpBinding b;
+                b.show = item.Get("show") != nullptr;
+                b.object = Resolve(item.members[0].second, sp);
+                p.list->push_back(b);
+                continue;
+            }
             if (item.IsObject()) {
                 CheckKeys(item, sp, {"call", "on", "args"});
                 callJ = item.Get("call");

@@ -9,11 +9,16 @@
 namespace engine {
 
 std::string OpBinding::Describe() const {
+    if (object) return (show ? "show " : "hide ") + object->Path();
     if (!target || !op) return "(unbound)";
     return std::string(target->TypeName()) + "." + op->name;
 }
 
 void Call(const OpBinding& b) {
+    if (b.object) {
+        b.object->SetActive(b.show);
+        return;
+    }
     if (!b.target || !b.op) return;
     b.op->call(*b.target, b.args);
 }

@@ -15,12 +15,15 @@ class Behaviour;
 struct OpInfo;
 class Texture;
 
-// A control's binding to an operation of a behaviour of the scene.
+// A control's binding to an operation of a behaviour of the scene, or to showing or hiding an
+// object (menus that only switch pages need no behaviour for it).
 struct OpBinding {
     Behaviour* target = nullptr;
     const OpInfo* op = nullptr;
     std::vector<Value> args;
-    std::string Describe() const;  // "Class.Op"
+    GameObject* object = nullptr;  // show or hide this object instead
+    bool show = false;
+    std::string Describe() const;  // "Class.Op", or "show Path" / "hide Path"
 };
 void Call(const OpBinding& b);
 

@@ -123,6 +123,19 @@ TEST_F(Controls, KeysPressEveryUsableButtonBoundToThem) {
     EXPECT_EQ(game->count, 5);
 }
 
+TEST_F(Controls, ButtonsCanSwitchPagesWithoutABehaviour) {
+    Open(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Next", "components": [{"type": "Button",
+         "onClick": [{"hide": "Canvas/PageOne"}, {"show": "Canvas/PageTwo"}]}]},
+      {"name": "PageOne"}, {"name": "PageTwo", "active": false}]}]})");
+    Button* next = ObjectAt("Canvas/Next").GetComponent<Button>();
+    next->Press();
+    next->Release();
+    EXPECT_FALSE(ObjectAt("Canvas/PageOne").activeSelf());
+    EXPECT_TRUE(ObjectAt("Canvas/PageTwo").activeSelf());
+    EXPECT_TRUE(next->Binds("show Canvas/PageTwo"));
+}
+
 struct Pixels {
     float x, y, w, h;
 };
