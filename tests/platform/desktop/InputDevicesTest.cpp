@@ -1,0 +1,101 @@
+// Fingers and gamepads reach the on-screen controls the way the mouse and keyboard do: a
+// finger on a button presses it and lifting it clicks; a pad button bound to a control
+// presses and releases it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/desktop/DesktopInput.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Ui.h"
+
+using namespace engine;
+
+namespace {
+
+// A button in the middle of the screen that opens a page when clicked, bound to pad "a".
+const char* kScene =
+    R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+  {"name": "Open", "rect": {"anchor": [0.5, 0.5], "size": [200, 100]},
+   "components": [{"type": "Image"}, {"type": "Button", "pad": ["a"], "onClick": [{"show": "Canvas/Page"}]}]},
+  {"name": "Page", "active": false}]}]})";
+
+class InputDevices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Get().Reset();
+        scene_ = SceneLoader::LoadText(kScene, "devices.json", Engine::Get());
+        button_ = scene_->Find("Canvas/Open")->GetComponent<Button>();
+        page_ = scene_->Find("Canvas/Page");
+        input_.SetView(1280, 720, 1, 1);
+    }
+
+    std::unique_ptr<Scene> scene_;
+    Button* button_ = nullptr;
+    GameObject* page_ = nullptr;
+    desktop::DesktopInput input_;
+};
+
+SDL_Event Finger(Uint32 type, float x, float y) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.tfinger.touchId = 1;
+    ev.tfinger.fingerId = 7;
+    ev.tfinger.x = x;  // normalised window coordinates, origin top left
+    ev.tfinger.y = y;
+    return ev;
+}
+
+TEST_F(InputDevices, AFingerPressesAndClicksAButton) {
+    input_.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f), scene_.get());
+    EXPECT_TRUE(button_->pressed());
+    EXPECT_EQ(Input::TouchCount(), 1);
+    EXPECT_FALSE(page_->activeSelf());
+    input_.Handle(Finger(SDL_FINGERUP, 0.5f, 0.52f), scene_.get());
+    EXPECT_FALSE(button_->pressed());
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_TRUE(page_->activeSelf());
+}
+
+TEST_F(InputDevices, AFingerLiftedAwayFromTheButtonDoesNotClick) {
+    input_.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f), scene_.get());
+    input_.Handle(Finger(SDL_FINGERMOTION, 0.05f, 0.05f), scene_.get());
+    input_.Handle(Finger(SDL_FINGERUP, 0.05f, 0.05f), scene_.get());
+    EXPECT_FALSE(button_->pressed());
+    EXPECT_FALSE(page_->activeSelf());
+}
+
+TEST_F(InputDevices, AVirtualGamepadPressesTheBoundControl) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+        GTEST_SKIP() << "no SDL game controller support here: " << SDL_GetError();
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    input_.Open();
+    SDL_Joystick* joy = SDL_JoystickOpen(index);
+    ASSERT_NE(joy, nullptr) << SDL_GetError();
+
+    auto pump = [&] {
+        SDL_JoystickUpdate();
+        SDL_GameControllerUpdate();
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) input_.Handle(ev, scene_.get());
+    };
+    pump();  // the pad's arrival
+    SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 1);
+    pump();
+    EXPECT_TRUE(button_->pressed());
+    EXPECT_TRUE(Input::GetKey("pad a"));
+    SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 0);
+    pump();
+    EXPECT_FALSE(button_->pressed());
+    EXPECT_TRUE(page_->activeSelf());
+
+    input_.Close();
+    SDL_JoystickClose(joy);
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+}  // namespace
