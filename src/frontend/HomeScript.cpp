@@ -193,57 +193,53 @@ void HomeScript::VisualBtn() {
     SelectPage(3);
 }
 
+namespace {
+// A setting button: shared state first, then its store key with the value just set.
+void Choose(Shared<int>& setting, int value, const char* key) {
+    setting = value;
+    Prefs().SetInt(key, setting);
+}
+// The two-state mirror codes: 2 (off) becomes 1, anything else becomes 2.
+int Toggled(int mirror) {
+    return mirror == 2 ? 1 : 2;
+}
+}  // namespace
+
+void HomeScript::SetQuality(int code, int level) {
+    GQuality = code;
+    engine::TheEngine().SetQualityLevel(level, true);
+    Prefs().SetInt("GQuality", GQuality);
+}
+
 void HomeScript::GLowBtn() {
-    GQuality = 1;
-    engine::TheEngine().SetQualityLevel(0, true);
-    Prefs().SetInt("GQuality", GQuality);
+    SetQuality(1, 0);
 }
-
 void HomeScript::GMediumBtn() {
-    GQuality = 2;
-    engine::TheEngine().SetQualityLevel(1, true);
-    Prefs().SetInt("GQuality", GQuality);
+    SetQuality(2, 1);
 }
-
 void HomeScript::GHighBtn() {
-    GQuality = 3;
-    engine::TheEngine().SetQualityLevel(2, true);
-    Prefs().SetInt("GQuality", GQuality);
+    SetQuality(3, 2);
 }
-
 void HomeScript::ROnBtn() {
-    RR = 1;
-    Prefs().SetInt("RR", RR);
+    Choose(RR, 1, "RR");
 }
-
 void HomeScript::ROffBtn() {
-    RR = 2;
-    Prefs().SetInt("RR", RR);
+    Choose(RR, 2, "RR");
 }
-
 void HomeScript::SteeringBtn() {
-    SteerMode = 1;
-    Prefs().SetInt("SteerMode", SteerMode);
+    Choose(SteerMode, 1, "SteerMode");
 }
-
 void HomeScript::ArrowBtn() {
-    SteerMode = 2;
-    Prefs().SetInt("SteerMode", SteerMode);
+    Choose(SteerMode, 2, "SteerMode");
 }
-
 void HomeScript::TiltBtn() {
-    SteerMode = 3;
-    Prefs().SetInt("SteerMode", SteerMode);
+    Choose(SteerMode, 3, "SteerMode");
 }
-
 void HomeScript::LeftMirrorBtn() {
-    LeftMirrorType = LeftMirrorType == 2 ? 1 : 2;
-    Prefs().SetInt("LMT", LeftMirrorType);
+    Choose(LeftMirrorType, Toggled(LeftMirrorType), "LMT");
 }
-
 void HomeScript::RightMirrorBtn() {
-    RightMirrortype = RightMirrortype == 2 ? 1 : 2;
-    Prefs().SetInt("RMT", RightMirrortype);
+    Choose(RightMirrortype, Toggled(RightMirrortype), "RMT");
 }
 
 void HomeScript::SetDeparture(int departure) {

@@ -66,6 +66,7 @@ private:
     void DrawMarks();
     void SelectPage(int page);
     void SetDeparture(int departure);
+    void SetQuality(int code, int level);
     void NoConnection();
 };
 
