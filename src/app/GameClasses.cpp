@@ -1,6 +1,8 @@
 #include "app/GameClasses.h"
 
 #include "frontend/HomeScript.h"
+#include "routes/BusAdd.h"
+#include "routes/CarAdd.h"
 #include "platform/engine/Registry.h"
 
 namespace app {
@@ -12,6 +14,8 @@ void RegisterGameClasses() {
     if (done) return;
     done = true;
     Register<game::HomeScript>("HomeScript");
+    Register<game::CarAdd>("CarAdd");
+    Register<game::BusAdd>("BusAdd");
 }
 
 }  // namespace app
