@@ -3,6 +3,8 @@
 #include "frontend/HomeScript.h"
 #include "routes/BusAdd.h"
 #include "routes/CarAdd.h"
+#include "routes/CarSelect.h"
+#include "routes/RouteSelect.h"
 #include "platform/engine/Registry.h"
 
 namespace app {
@@ -16,6 +18,8 @@ void RegisterGameClasses() {
     Register<game::HomeScript>("HomeScript");
     Register<game::CarAdd>("CarAdd");
     Register<game::BusAdd>("BusAdd");
+    Register<game::RouteSelect>("RouteSelect");
+    Register<game::CarSelect>("CarSelect");
 }
 
 }  // namespace app
