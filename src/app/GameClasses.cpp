@@ -1,10 +1,24 @@
 #include "app/GameClasses.h"
 
 #include "frontend/HomeScript.h"
+#include "routes/AnuradapuraN.h"
+#include "routes/BatticaloaN.h"
 #include "routes/BusAdd.h"
 #include "routes/CarAdd.h"
 #include "routes/CarSelect.h"
+#include "routes/JaffnaN.h"
+#include "routes/KandyN.h"
+#include "routes/KilinochchiN.h"
+#include "routes/KurunegalaN.h"
+#include "routes/MannarN.h"
+#include "routes/MataleN.h"
+#include "routes/MullativuN.h"
+#include "routes/NuwaraEliyaN.h"
+#include "routes/PolonnaruwaN.h"
+#include "routes/PuttalamN.h"
 #include "routes/RouteSelect.h"
+#include "routes/TrincomaleeN.h"
+#include "routes/VavuniyaN.h"
 #include "platform/engine/Registry.h"
 
 namespace app {
@@ -20,6 +34,20 @@ void RegisterGameClasses() {
     Register<game::BusAdd>("BusAdd");
     Register<game::RouteSelect>("RouteSelect");
     Register<game::CarSelect>("CarSelect");
+    Register<game::JaffnaN>("JaffnaN");
+    Register<game::KilinochchiN>("KilinochchiN");
+    Register<game::MullativuN>("MullativuN");
+    Register<game::VavuniyaN>("VavuniyaN");
+    Register<game::MannarN>("MannarN");
+    Register<game::TrincomaleeN>("TrincomaleeN");
+    Register<game::AnuradapuraN>("AnuradapuraN");
+    Register<game::PolonnaruwaN>("PolonnaruwaN");
+    Register<game::BatticaloaN>("BatticaloaN");
+    Register<game::MataleN>("MataleN");
+    Register<game::KandyN>("KandyN");
+    Register<game::KurunegalaN>("KurunegalaN");
+    Register<game::PuttalamN>("PuttalamN");
+    Register<game::NuwaraEliyaN>("NuwaraEliyaN");
 }
 
 }  // namespace app
