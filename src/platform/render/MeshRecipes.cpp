@@ -8,7 +8,8 @@ namespace {
 void Quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
     auto base = static_cast<std::uint32_t>(m.vertices.size());
     for (const Vec3& v : {a, b, c, d}) m.vertices.push_back(v), m.normals.push_back(n);
-    m.uv.insert(m.uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    // a to b runs up the face (v), b to c across it (u).
+    m.uv.insert(m.uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
@@ -50,9 +51,10 @@ std::shared_ptr<Mesh> Cylinder(float r, float h, int seg) {
         Vec3 n = Vec3{std::sin((a0 + a1) / 2), 0, std::cos((a0 + a1) / 2)};
         Quad(*m, {p0.x, y0, p0.z}, {p0.x, y1, p0.z}, {p1.x, y1, p1.z}, {p1.x, y0, p1.z}, n);
         auto base = static_cast<std::uint32_t>(m->vertices.size());
-        for (Vec3 v : {Vec3{0, y1, 0}, Vec3{p0.x, y1, p0.z}, Vec3{p1.x, y1, p1.z}})
+        // Caps wound like the sides, so the whole mesh can be culled one way.
+        for (Vec3 v : {Vec3{0, y1, 0}, Vec3{p1.x, y1, p1.z}, Vec3{p0.x, y1, p0.z}})
             m->vertices.push_back(v), m->normals.push_back({0, 1, 0}), m->uv.push_back({v.x, v.z});
-        for (Vec3 v : {Vec3{0, y0, 0}, Vec3{p1.x, y0, p1.z}, Vec3{p0.x, y0, p0.z}})
+        for (Vec3 v : {Vec3{0, y0, 0}, Vec3{p0.x, y0, p0.z}, Vec3{p1.x, y0, p1.z}})
             m->vertices.push_back(v), m->normals.push_back({0, -1, 0}), m->uv.push_back({v.x, v.z});
         m->indices.insert(m->indices.end(),
                           {base, base + 1, base + 2, base + 3, base + 4, base + 5});

@@ -107,7 +107,7 @@ TEST(ViewMath, WindingOfTheMeshRecipes) {
         {"plane", MeshRecipes::Plane(4, 4), gl::Winding::Clockwise},
         {"strip", MeshRecipes::Strip({{0, 0, 0}, {0, 0, 10}, {5, 0, 20}}, 7),
          gl::Winding::Clockwise},
-        {"cylinder", MeshRecipes::Cylinder(1, 2, 8), gl::Winding::Mixed},
+        {"cylinder", MeshRecipes::Cylinder(1, 2, 8), gl::Winding::CounterClockwise},
     };
     for (const Case& c : cases) EXPECT_EQ(gl::OutsideWinding(*c.mesh), c.winding) << c.name;
 
