@@ -283,7 +283,7 @@ bool Store::Open(const std::string& path) {
         return true;
     }
     // None of these mean the file is bad: a locked one belongs to another running copy of the
-    // game, a read-only one keeps its values for this session, and anything that is not a
+    // game, a read-only one keeps its values until the game ends, and anything that is not a
     // plain file (a folder, say) is not ours to move.
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_READONLY ||
         !fs::is_regular_file(path, ec)) {

@@ -6,7 +6,7 @@ set -u
 game="$1"; work="$2"
 rm -rf "$work"
 mkdir -p "$work"
-# Only X11, so a machine's own console or Wayland session cannot lend the game a screen.
+# Only X11, so a machine's own console or Wayland desktop cannot lend the game a screen.
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 20 \
   "$game" --data-dir "$work/data" >"$work/stdout.txt" 2>"$work/stderr.txt"
 code=$?
