@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the main menu scene (scene 0 of the intercity edition) to assets/scenes/intercity/menu.json."""
+"""Writes the main menu scene (scene 0 of the intercity edition) to assets/scenes/intercity/menu.json:
+the main page with its settings panel, the vehicle carousel in a showroom and the trip chooser's
+two maps. The map pictures come from make_map.py."""
 import json
 import os
+
+import island
 
 OUT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'scenes', 'intercity', 'menu.json')
 
@@ -34,8 +38,9 @@ def label(words, font=26):
 
 
 def button(name, words, op, pos, size=(240, 64), anchor=(0.5, 0.5), keys=None, pad=None, tip=None,
-           color=BUTTON, mark=None, active=True, pivot=None):
-    b = {"type": "Button", "onClick": [f"HomeScript.{op}"]}
+           color=BUTTON, mark=None, active=True, pivot=None, font=26):
+    """`op` is a HomeScript operation's name, or a list of bindings."""
+    b = {"type": "Button", "onClick": [f"HomeScript.{op}"] if isinstance(op, str) else op}
     if keys:
         b["keys"] = keys
     if pad:
@@ -44,7 +49,7 @@ def button(name, words, op, pos, size=(240, 64), anchor=(0.5, 0.5), keys=None, p
         b["tooltip"] = tip
     node = {"name": name, "rect": rect(anchor, pos, size, pivot=pivot),
             "components": [{"type": "Image", "color": color, "rounded": True}, b],
-            "children": [label(words)]}
+            "children": [label(words, font)]}
     if mark:
         # The mark of a choice: a red bar along the button's left edge.
         node["children"].append({"name": mark, "active": False,
@@ -117,22 +122,207 @@ settings = {
     ],
 }
 
+BACKDROP = [0.12, 0.2, 0.3, 1]
+BAR = [0.06, 0.09, 0.15, 0.88]
+SOFT = [0.75, 0.85, 0.95, 1]
+
+
+def panel(name, children, color=BACKDROP, active=True, rect_=None):
+    node = {"name": name, "rect": rect_ or rect(stretch=True, size=(0, 0)),
+            "components": [{"type": "Image", "color": color}], "children": children}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def show(path):
+    return {"show": path}
+
+
+def hide(path):
+    return {"hide": path}
+
+
+# ---- main page ----
+
+main_page = panel("MainPage", [
+    text("Title", "INTERCITY", pos=(0, 230), size=(900, 110), font=96, color=ACCENT),
+    text("Subtitle", "Drive the island's buses between fourteen towns", pos=(0, 160), size=(900, 40),
+         font=26),
+    # Play opens the carousel, always on the bus at the town start.
+    button("PlayButton", "Play", [
+        hide("Canvas/SettingsPanel"), hide("Canvas/MainPage"), show("Canvas/VehicleSelect"),
+        "CarSelect.BusSelect", "CarSelect.Town",
+        show("Showroom/BusStand"), hide("Showroom/TruckStand"), hide("Showroom/TukStand"),
+        hide("Showroom/BusTwoStand"), hide("Showroom/VanStand"),
+        show("Canvas/VehicleSelect/PlayBtn"), hide("Canvas/VehicleSelect/BusUnlockBtn"),
+        hide("Canvas/VehicleSelect/VanUnlockBtn"),
+    ], (0, 40), size=(340, 84), keys=["Return"], pad=["a"], tip="Choose a vehicle and a trip",
+        color=ACCENT),
+    button("GarageButton", "Garage", "GarageBtn", (0, -64), size=(340, 72), keys=["G"], pad=["y"],
+           tip="G"),
+    button("QuickDriveButton", "Quick drive", "Play", (0, -156), size=(340, 60), keys=["D"],
+           tip="Straight to Jaffna with the last vehicle and trip", font=24),
+    button("SettingsButton", "Settings", "SettingOpenCloseBtn", (-30, -30), size=(200, 60),
+           anchor=(1, 1), pivot=(1, 1), keys=["S"], pad=["x"], tip="S"),
+    button("TestPlayButton", "Play offline", "TestPlay", (30, 30), size=(220, 50), anchor=(0, 0),
+           pivot=(0, 0), keys=["T"], tip="T: play without the connection check"),
+])
+
+
+# ---- vehicle carousel ----
+
+def bar(name, top, height, children):
+    y = 1 if top else 0
+    return {"name": name,
+            "rect": {"anchorMin": [0, y], "anchorMax": [1, y], "pivot": [0.5, y], "pos": [0, 0],
+                     "size": [0, height]},
+            "components": [{"type": "Image", "color": BAR}], "children": children}
+
+
+def arrow(name, words, op, side, key, pad, tip):
+    x = 30 if side == 0 else -30
+    return button(name, words, [f"CarSelect.{op}"], (x, 10), size=(96, 140), anchor=(side, 0.5),
+                  pivot=(side, 0.5), keys=[key], pad=[pad], tip=tip, font=64)
+
+
+carousel = panel("VehicleSelect", [
+    bar("TopBar", True, 96, [
+        text("Heading", "Choose your vehicle", size=(700, 60), font=40, color=ACCENT),
+        button("Back", "Back", [hide("Canvas/VehicleSelect"), show("Canvas/MainPage")], (24, 0),
+               size=(160, 58), anchor=(0, 0.5), pivot=(0, 0.5), keys=["Escape"], pad=["b"],
+               tip="Back to the main menu"),
+    ]),
+    arrow("LeftArrow", "<", "LeftArrow", 0, "Left", "dpleft", "Previous vehicle"),
+    arrow("RightArrow", ">", "RighttArrow", 1, "Right", "dpright", "Next vehicle"),
+    bar("BottomBar", False, 116, []),
+    button("PlayBtn", "Play", ["CarSelect.PlayButton"], (0, 58), size=(320, 72), anchor=(0.5, 0),
+           keys=["Return"], pad=["a"], tip="Drive this vehicle: choose the trip next", color=ACCENT),
+    # Buying a vehicle belongs to the fare balance; until it answers, the buttons do nothing.
+    button("BusUnlockBtn", "Unlock for 1000", ["CarSelect.TestPlay"], (0, 58), size=(320, 72),
+           anchor=(0.5, 0), keys=["U"], tip="Pay 1000 of your fares for the second bus", active=False),
+    button("VanUnlockBtn", "Unlock for 1200", ["CarSelect.TestPlay"], (0, 58), size=(320, 72),
+           anchor=(0.5, 0), keys=["U"], tip="Pay 1200 of your fares for the van", active=False),
+], color=[0, 0, 0, 0], active=False)
+
+
+# ---- trip chooser ----
+
+MAP_POS = (-200, 0)  # the map's centre; the column on the right holds the rest
+COLUMN_X = 330
+
+
+def to_canvas(lat, lon):
+    x, y = island.to_map(lat, lon)
+    return round(x, 1), round(-y, 1)
+
+
+def town_button(number, name, lat, lon, side, kind):
+    """A dot at the town, its name beside it; `kind` is "One" (origin) or "Two" (destination)."""
+    op = "RouteSelect." + kind + name.replace(" ", "").replace("Vavuniya", "Vavunia")
+    place = {"right": ((0, 0.5), (18, 0), "left"), "left": ((1, 0.5), (-18, 0), "right"),
+             "above": ((0.5, 0), (0, 12), "center"), "below": ((0.5, 1), (0, -12), "center")}[side]
+    pivot, pos, align = place
+    tip = ("Start the trip in " if kind == "One" else "Drive to ") + name
+    return {"name": name.replace(" ", ""),
+            "rect": {"anchor": [0, 1], "pos": list(to_canvas(lat, lon)), "size": [26, 26]},
+            "components": [
+                {"type": "Image", "texture": "textures/map/town.png",
+                 "color": ACCENT if kind == "One" else [0.62, 0.86, 1, 1]},
+                {"type": "Button", "onClick": [op], "tooltip": tip}],
+            "children": [{"name": "Name", "rect": {"anchor": [0.5, 0.5], "pivot": list(pivot),
+                                                   "pos": list(pos), "size": [160, 26]},
+                          "components": [{"type": "Text", "text": name, "fontSize": 19,
+                                          "align": align}]}]}
+
+
+def island_map(kind, overlays):
+    towns = [town_button(n, name, lat, lon, side, kind) for n, name, lat, lon, side in island.TOWNS]
+    return {"name": "Map", "rect": rect((0.5, 0.5), MAP_POS, (island.MAP_W, island.MAP_H)),
+            "components": [{"type": "Image", "texture": "textures/map/base.png"}],
+            "children": overlays + towns}
+
+
+def segment(name):
+    # Map-sized and transparent but for the one road; lit along the chosen route.
+    return {"name": name, "active": False, "rect": rect(stretch=True, size=(0, 0)),
+            "components": [{"type": "Image", "texture": f"textures/map/segment_{name.lower()}.png"}]}
+
+
+def column(name, words, y, size=(480, 40), font=24, color=WHITE):
+    return text(name, words, pos=(COLUMN_X, y), size=size, font=font, color=color)
+
+
+def map_frame():
+    w, h = island.MAP_W + 12, island.MAP_H + 12
+    return {"name": "Frame", "rect": rect((0.5, 0.5), MAP_POS, (w, h)),
+            "components": [{"type": "Image", "color": PANEL, "rounded": True}]}
+
+
+FARE_NAMES = ["OneH", "TwoH", "ThreeH", "ForeH", "FiveH", "SixH", "SevenH"]
+
+
+def fare_badge(segments):
+    return {"name": FARE_NAMES[segments - 1], "active": False,
+            "rect": rect((0.5, 0.5), (COLUMN_X, 40), (320, 132)),
+            "components": [{"type": "Image", "color": ACCENT, "rounded": True}],
+            "children": [
+                {"name": "Inner", "rect": rect(stretch=True, size=(-8, -8)),
+                 "components": [{"type": "Image", "color": PANEL, "rounded": True}]},
+                text("Fare", f"Fare {segments * 100}", pos=(0, 16), size=(300, 60), font=50),
+                text("Roads", f"{segments} road segment" + ("s" if segments > 1 else ""),
+                     pos=(0, -36), size=(300, 30), font=22, color=ACCENT)]}
+
+
+def back_to_vehicles():
+    return button("ToVehicles", "Vehicles", [
+        "RouteSelect.Reset", hide("Canvas/OriginMap"), hide("Canvas/TripReset"),
+        show("Canvas/VehicleSelect")], (COLUMN_X, -306), size=(240, 52), keys=["V"], pad=["b"],
+        tip="Back to the vehicle carousel", font=22)
+
+
+origin_map = panel("OriginMap", [
+    map_frame(),
+    island_map("One", []),
+    column("Heading", "Plan your trip", 270, size=(480, 60), font=44, color=ACCENT),
+    column("Step", "1   Where does the trip start?", 206, font=28),
+    column("Hint", "Pick a town on the map. Passengers board at its bus stand; the next map "
+           "takes you to the destination.", 120, size=(420, 90), font=22, color=SOFT),
+    {"name": "FareNote", "rect": rect((0.5, 0.5), (COLUMN_X, 10), (420, 96)),
+     "components": [{"type": "Image", "color": PANEL, "rounded": True}],
+     "children": [text("Title", "Fares", pos=(0, 22), size=(400, 34), font=26, color=ACCENT),
+                  text("Body", "100 for every road on the route, up to 700 from end to end",
+                       pos=(0, -16), size=(380, 50), font=19, color=SOFT)]},
+    back_to_vehicles(),
+], active=False)
+
+destination_map = panel("DestinationMap", [
+    map_frame(),
+    island_map("Two", [segment(chr(ord("A") + i)) for i in range(13)]),
+    column("Heading", "Plan your trip", 270, size=(480, 60), font=44, color=ACCENT),
+    column("Step", "2   Where to?", 206, font=28),
+    column("Hint", "The route lights up on the map; the fare grows with every road on it.", 150,
+           size=(420, 60), font=20, color=SOFT),
+] + [fare_badge(n) for n in range(1, 8)] + [back_to_vehicles()], active=False)
+
+trip_reset = button("TripReset", "Start again", ["RouteSelect.Reset"], (COLUMN_X, -226),
+                    size=(240, 56), keys=["Escape", "Backspace"], pad=["x"],
+                    tip="Choose the start of the trip again", active=False)
+trip_play = button("TripPlay", "Drive", ["RouteSelect.PlayButton"], (COLUMN_X, -130), size=(340, 84),
+                   keys=["Return"], pad=["a"], tip="Start the trip", color=ACCENT, active=False)
+
+loading_image = panel("LoadingImage", [
+    {"name": "Map", "rect": rect((0.5, 0.5), (300, 0), (island.MAP_W, island.MAP_H)),
+     "components": [{"type": "Image", "texture": "textures/map/base.png", "color": [1, 1, 1, 0.35]}]},
+    text("Loading", "Loading your trip...", pos=(-200, 30), size=(700, 80), font=52, color=ACCENT),
+    text("Hint", "Passengers are waiting at the bus stand", pos=(-200, -30), size=(700, 40), font=26),
+], color=[0.03, 0.05, 0.08, 1], active=False)
+
 canvas = {
     "name": "Canvas",
-    "components": [{"type": "Canvas", "referenceSize": [1280, 720]},
-                   {"type": "Image", "color": [0.12, 0.2, 0.3, 1]}],
+    "components": [{"type": "Canvas", "referenceSize": [1280, 720]}],
     "children": [
-        text("Title", "INTERCITY", pos=(0, 230), size=(900, 110), font=96, color=ACCENT),
-        text("Subtitle", "Drive the island's buses between fourteen towns", pos=(0, 160), size=(900, 40),
-             font=26),
-        button("PlayButton", "Play", "Play", (0, 40), size=(340, 84), keys=["Return"], pad=["a"],
-               tip="Enter", color=ACCENT),
-        button("GarageButton", "Garage", "GarageBtn", (0, -64), size=(340, 72), keys=["G"], pad=["y"],
-               tip="G"),
-        button("SettingsButton", "Settings", "SettingOpenCloseBtn", (-30, -30), size=(200, 60),
-               anchor=(1, 1), pivot=(1, 1), keys=["S"], pad=["x"], tip="S"),
-        button("TestPlayButton", "Play offline", "TestPlay", (30, 30), size=(220, 50), anchor=(0, 0),
-               pivot=(0, 0), keys=["T"], tip="T: play without the connection check"),
+        main_page, carousel, origin_map, destination_map, trip_reset, trip_play, loading_image,
         settings,
         {"name": "ConnectionImage", "active": False, "rect": rect((0.5, 0.5), (0, 0), (620, 200)),
          "components": [{"type": "Image", "color": [0.55, 0.08, 0.1, 0.96], "rounded": True}],
@@ -144,11 +334,89 @@ canvas = {
     ],
 }
 
+
+# ---- the showroom behind the carousel ----
+
+def box(name, pos, size, material, euler=(0, 0, 0)):
+    return {"name": name, "position": list(pos), "euler": list(euler),
+            "components": [{"type": "MeshRenderer", "mesh": {"shape": "box", "size": list(size)},
+                            "material": material}]}
+
+
+# The five vehicles in carousel order: model, stand, the name the player reads, a line about it,
+# and where the stand is so that the vehicle fills the view (the small ones come forward).
+VEHICLES = [
+    ("prefabs/bus.json", "BusStand", "Intercity bus", "54 seats, the island's long-distance coach",
+     (0, 0, 0)),
+    ("prefabs/truck.json", "TruckStand", "Truck", "Freight on the trunk roads", (0, 0, 0)),
+    ("prefabs/tuk.json", "TukStand", "Three-wheeler", "Quick through town traffic", (0, 0, -4)),
+    ("prefabs/bus2.json", "BusTwoStand", "Express bus", "A second coach, for fares saved up", (0, 0, 0)),
+    ("prefabs/van.json", "VanStand", "Van", "Fourteen seats, light on the hills", (0, 0, -2.5)),
+]
+
+
+def nameplate(title, line):
+    # Drawn under the menu's canvas, so the pages that cover the showroom cover it too.
+    return {"name": "Nameplate", "components": [{"type": "Canvas", "referenceSize": [1280, 720],
+                                                  "sortingOrder": -1}],
+            "children": [
+                {"name": "Plate", "rect": rect((0.5, 0), (0, 124), (620, 104), pivot=(0.5, 0)),
+                 "components": [{"type": "Image", "color": BAR, "rounded": True}]},
+                text("Name", title, pos=(0, 190), size=(600, 56), anchor=(0.5, 0), font=44),
+                text("Line", line, pos=(0, 150), size=(600, 30), anchor=(0.5, 0), font=24, color=ACCENT)]}
+
+
+def stand(prefab, stand_name, title, line, pos, active):
+    # The vehicle turned to show its nose and its door side to the camera.
+    node = {"name": stand_name, "position": list(pos), "euler": [0, 215, 0],
+            "children": [{"prefab": prefab, "position": [0, 0.05, 0]}, nameplate(title, line)]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+showroom = {"name": "Showroom", "children": [
+    {"name": "Floor", "position": [0, 0, 0],
+     "components": [{"type": "MeshRenderer", "mesh": {"shape": "plane", "width": 120, "depth": 120},
+                     "material": "Floor"},
+                    {"type": "Collider", "shape": "box", "size": [120, 0.2, 120], "center": [0, -0.1, 0]}]},
+    {"name": "Turntable", "position": [0, 0.01, 0],
+     "components": [{"type": "MeshRenderer", "mesh": {"shape": "cylinder", "radius": 7.6, "height": 0.02,
+                                                      "segments": 64}, "material": "Ring"}]},
+    {"name": "Platform", "position": [0, 0.02, 0],
+     "components": [{"type": "MeshRenderer", "mesh": {"shape": "cylinder", "radius": 7.3, "height": 0.03,
+                                                      "segments": 64}, "material": "Platform"}]},
+    box("BackWall", (0, 9, 22), (90, 18, 0.5), "Wall"),
+    box("Stripe", (0, 4.5, 21.7), (90, 0.3, 0.1), "Glow"),
+] + [stand(*v, active=i == 0) for i, v in enumerate(VEHICLES)]}
+
+stand_paths = {field: f"Showroom/{v[1]}" for field, v in
+               zip(["Bus", "Truck", "Tuk", "BusTwoSelect", "Van"], VEHICLES)}
+
+town_fields = {name.replace(" ", ""): f"Canvas/DestinationMap/Map/{name.replace(' ', '')}"
+               for _, name, _, _, _ in island.TOWNS}
+
 scene = {
     "scene": "Main menu",
-    "environment": {"ambient": [0.5, 0.5, 0.55]},
+    "materials": {
+        "Floor": {"color": [0.13, 0.15, 0.19]}, "Platform": {"color": [0.3, 0.32, 0.36]},
+        "Ring": {"color": [0.7, 0.4, 0.1]}, "Wall": {"color": [0.09, 0.13, 0.2]},
+        "Glow": {"color": ACCENT, "unlit": True},
+    },
+    "environment": {"ambient": [0.42, 0.44, 0.5], "sun": "KeyLight"},
     "objects": [
-        {"name": "MenuCamera", "position": [0, 1.6, -6], "components": [{"type": "Camera", "depth": 0}]},
+        # Above the vehicles' own chase cameras, so the showroom is what the menu shows.
+        {"name": "MenuCamera", "position": [0, 4.5, -17], "euler": [14, 0, 0],
+         "components": [{"type": "Camera", "depth": 10, "fov": 40, "background": [0.05, 0.08, 0.12, 1]}]},
+        {"name": "KeyLight", "euler": [42, 35, 0],
+         "components": [{"type": "Light", "kind": "directional", "intensity": 1.15, "shadows": True}]},
+        {"name": "WarmLight", "position": [-7, 5, -5],
+         "components": [{"type": "Light", "kind": "point", "color": [1, 0.8, 0.6], "intensity": 1.4,
+                         "range": 18}]},
+        {"name": "CoolLight", "position": [8, 6, 6],
+         "components": [{"type": "Light", "kind": "point", "color": [0.6, 0.75, 1], "intensity": 1.2,
+                         "range": 20}]},
+        showroom,
         canvas,
         {"name": "ErrorSound", "components": [{"type": "AudioSource", "clip": "sounds/error.wav"}]},
         {"name": "Menu", "components": [{
@@ -181,6 +449,25 @@ scene = {
                 "FiveRed": "Canvas/SettingsPanel/VisualPanel/Night/FiveRed",
                 "AutoRed": "Canvas/SettingsPanel/VisualPanel/Auto/AutoRed",
             }}]},
+        {"name": "Carousel", "components": [{
+            "type": "CarSelect",
+            "fields": dict(stand_paths, **{
+                "BusUnlockBtn": "Canvas/VehicleSelect/BusUnlockBtn",
+                "VanUnlockBtn": "Canvas/VehicleSelect/VanUnlockBtn",
+                "PlayBtn": "Canvas/VehicleSelect/PlayBtn",
+                "ResetBtn": "Canvas/TripReset",
+                "SelectImage": "Canvas/VehicleSelect",
+                "OneImage": "Canvas/OriginMap",
+            })}]},
+        {"name": "TripChooser", "components": [{
+            "type": "RouteSelect",
+            "fields": dict(town_fields, **{
+                "ImageOne": "Canvas/OriginMap",
+                "ImageTwo": "Canvas/DestinationMap",
+                "LoadingImage": "Canvas/LoadingImage",
+                "PlayBtn": "Canvas/TripPlay",
+            }, **{chr(ord("A") + i): f"Canvas/DestinationMap/Map/{chr(ord('A') + i)}" for i in range(13)},
+                **{n: f"Canvas/DestinationMap/{n}" for n in FARE_NAMES})}]},
     ],
 }
 
