@@ -382,8 +382,17 @@ def interior_light(points, size, lights):
     return group("InLight", kids, active=False)
 
 
-def door_pair(name_closed, name_open, closed, opened):
-    return [group(name_closed, closed), group(name_open, opened, active=False)]
+def door_leaf(name, width, bottom, top, glass_from, frame, glass, pos=None, euler=None):
+    """A door leaf in its own frame: x across the body side, z along it from -width/2 to
+    width/2. A solid panel below, and a window in a slim frame above."""
+    w2 = width / 2
+    kids = [span_box("Panel", (-0.03, 0.03), (bottom, glass_from), (-w2, w2), frame),
+            span_box("Rail", (-0.03, 0.03), (top - 0.07, top), (-w2, w2), frame),
+            span_box("StileFront", (-0.03, 0.03), (glass_from, top - 0.07), (w2 - 0.05, w2), frame),
+            span_box("StileBack", (-0.03, 0.03), (glass_from, top - 0.07), (-w2, -w2 + 0.05), frame),
+            span_box("Window", (-0.02, 0.02), (glass_from, top - 0.07), (-w2 + 0.05, w2 - 0.05),
+                     glass)]
+    return group(name, kids, pos, euler)
 
 
 def board_letters(centre, width, height, z, n=9, seed=3):
@@ -484,9 +493,11 @@ def bus():
                          "VehicleBlack"))
     body += board_letters([0, 2.9], 1.85, 0.2, zf + 0.016)
     for sx, n in ((-1, "Left"), (1, "Right")):
+        body.append(box(f"LampHousing{n}", [sx * 0.98, 0.92, zf + 0.002], [0.6, 0.28, 0.01],
+                        "VehicleBlack", shadows=False))
         body.append(box(f"HeadLampLens{n}", [sx * 0.92, 0.92, zf + 0.005], [0.42, 0.2, 0.02],
                         "VehicleLensClear", shadows=False))
-        body.append(box(f"FrontSignalLens{n}", [sx * 1.16, 0.92, zf + 0.005], [0.1, 0.2, 0.02],
+        body.append(box(f"FrontSignalLens{n}", [sx * 1.19, 0.92, zf + 0.005], [0.08, 0.2, 0.02],
                         "VehicleLensAmber", shadows=False))
         body.append(box(f"TailLampLens{n}", [sx * 1.0, 1.05, zb - 0.005], [0.22, 0.36, 0.02],
                         "VehicleLensRed", shadows=False))
@@ -511,6 +522,8 @@ def bus():
     for i in range(11):
         z = 3.3 - i * 0.78
         for sx in (-1, 1):
+            if sx < 0 and any(a - 0.3 < z < b + 0.3 for a, b in (front_door, back_door)):
+                continue
             cx = sx * 0.72
             seats.append(span_box(f"Seat{i + 1}{'L' if sx < 0 else 'R'}", (cx - 0.42, cx + 0.42),
                                   (1.1, 1.55), (z - 0.22, z + 0.22), P + "Seat", shadows=False))
@@ -540,7 +553,7 @@ def bus():
         lamp_pair("ReverseLights", [-0.68, 0.82, zb - 0.02], [0.68, 0.82, zb - 0.02],
                   [0.15, 0.11, 0.02], "VehicleReverseLamp", point(WHITE, 1.2, 5)),
     ]
-    lamps += signals([-1.16, 0.92, zf + 0.02], [-1.0, 1.32, zb - 0.02], [0.09, 0.18, 0.02],
+    lamps += signals([-1.19, 0.92, zf + 0.02], [-1.0, 1.32, zb - 0.02], [0.07, 0.18, 0.02],
                      [0.21, 0.11, 0.02], [-hw - 0.01, 1.15, 4.0])
     lamps.append(interior_light([[0, 2.98, z] for z in (3.8, 1.3, -1.2, -3.7)],
                                 [0.5, 0.03, 1.6], [[0, 2.7, 2.5], [0, 2.7, -2.5]]))
@@ -566,24 +579,22 @@ def bus():
                  [0.12, 0.05, 0.03], ["VehicleLedRed", "VehicleLedYellow", "VehicleLedGreen"]),
     ]
 
-    def door_leaf(n, z0, z1, x, mat_frame, euler=None, pivot=None):
-        width = z1 - z0
-        leaf = [span_box("Frame", (-0.03, 0.03), (sill, win_top), (-width / 2, width / 2), mat_frame),
-                span_box("Window", (-0.035, 0.035), (1.25, win_top - 0.08),
-                         (-width / 2 + 0.06, width / 2 - 0.06), P + "Glass")]
-        return group(n, leaf, [x, 0, (z0 + z1) / 2] if pivot is None else pivot, euler)
-
     def folding(n, door, opened):
         z0, z1 = door
-        mid = (z0 + z1) / 2
+        w = (z1 - z0) / 2
         x = -hw + 0.03
+
+        def leaf(part, z, euler=None):
+            return door_leaf(f"{n}{part}", w, sill, win_top, 1.2, P + "Trim", P + "Glass",
+                             [x, 0, z], euler)
         if not opened:
-            return [door_leaf(f"{n}Front", mid, z1, x, P + "Trim"),
-                    door_leaf(f"{n}Back", z0, mid, x, P + "Trim")]
-        # Folded back against the door posts, inside the body.
-        q = (z1 - z0) / 4
-        return [door_leaf(f"{n}Front", mid, z1, x + q, P + "Trim", [0, 90, 0], [x + q, 0, z1 - 0.04]),
-                door_leaf(f"{n}Back", z0, mid, x + q, P + "Trim", [0, 90, 0], [x + q, 0, z0 + 0.04])]
+            return [leaf("Front", z1 - w / 2), leaf("Back", z0 + w / 2)]
+        # Folded in against the door posts, inside the body.
+        inside = x + w / 2
+        return [door_leaf(f"{n}Front", w, sill, win_top, 1.2, P + "Trim", P + "Glass",
+                          [inside, 0, z1 - 0.04], [0, 90, 0]),
+                door_leaf(f"{n}Back", w, sill, win_top, 1.2, P + "Trim", P + "Glass",
+                          [inside, 0, z0 + 0.04], [0, 90, 0])]
 
     dz0, dz1 = driver_door
     dw = dz1 - dz0
@@ -646,7 +657,7 @@ def bus():
         cabin,
         mirror("LeftMirror", [-hw, 2.55, zf - 0.15], [-hw - 0.3, 2.35, zf + 0.35]),
         mirror("RightMirror", [hw, 2.55, zf - 0.15], [hw + 0.3, 2.35, zf + 0.35]),
-        wipers([[-0.55, 1.42, 0], [0.55, 1.42, 0]], 0.95, zf + 0.005),
+        wipers([[-0.15, 1.42, 0], [1.0, 1.42, 0]], 0.95, zf + 0.005),
         camera_points(([0.65, 2.35, 4.75], [6, 0, 0]), look([0, 5, -16], [0, 1.5, 2]),
                       look([-6.5, 2.3, 2.5], [0, 1.4, 2.5]), look([6.5, 2.3, 2.5], [0, 1.4, 2.5]),
                       ([0, 3.4, zb + 0.2], [12, 180, 0])),
@@ -782,6 +793,8 @@ def bus_two():
     for i in range(10):
         z = 2.9 - i * 0.78
         for sx in (-1, 1):
+            if sx < 0 and any(a - 0.3 < z < b + 0.3 for a, b in (front_door, back_door)):
+                continue
             cx = sx * 0.7
             seats.append(span_box(f"Seat{i + 1}{'L' if sx < 0 else 'R'}", (cx - 0.4, cx + 0.4),
                                   (1.1, 1.5), (z - 0.2, z + 0.2), P + "Seat", shadows=False))
@@ -834,24 +847,18 @@ def bus_two():
                  [0.02, 0.09, 0.16], ["VehicleLedYellow", "VehicleLedGreen", "VehicleLedRed"]),
     ]
 
-    def leaf(n, z0, z1, x, euler=None, pivot=None):
-        width = z1 - z0
-        kids = [span_box("Frame", (-0.03, 0.03), (sill, win_top), (-width / 2, width / 2),
-                         P + "Paint"),
-                span_box("Window", (-0.035, 0.035), (1.5, win_top - 0.1),
-                         (-width / 2 + 0.06, width / 2 - 0.06), P + "Glass")]
-        return group(n, kids, [x, 0, (z0 + z1) / 2] if pivot is None else pivot, euler)
-
     def passenger(opened):
         out = []
         for n, (z0, z1) in (("Front", front_door), ("Back", back_door)):
-            x = -hw + 0.03
+            x, w = -hw + 0.03, z1 - z0
             if opened:
                 # A single leaf swung inwards on its front hinge.
-                out.append(group(f"{n}Hinge", [leaf(n, -(z1 - z0), 0, 0)], [x, 0, z1 - 0.03],
-                                 [0, -80, 0]))
+                out.append(group(f"{n}Hinge", [door_leaf(n, w, sill, win_top, 1.5, P + "Paint",
+                                                         P + "Glass", [0, 0, -w / 2])],
+                                 [x, 0, z1 - 0.03], [0, -80, 0]))
             else:
-                out.append(leaf(n, z0, z1, x))
+                out.append(door_leaf(n, w, sill, win_top, 1.5, P + "Paint", P + "Glass",
+                                     [x, 0, (z0 + z1) / 2]))
         return out
 
     dz0, dz1 = driver_door
@@ -910,7 +917,7 @@ def bus_two():
                (0.06, 0.34, 0.22)),
         mirror("RightMirror", [hw, 2.3, zf - 0.15], [hw + 0.35, 2.0, zf + 0.2], "VehicleChrome",
                (0.06, 0.34, 0.22)),
-        wipers([[-0.6, 2.4, 0], [0.6, 2.4, 0]], 0.85, zf + 0.005),
+        wipers([[-0.1, 1.45, 0], [1.0, 1.45, 0]], 0.85, zf + 0.005),
         camera_points(([0.64, 2.3, 4.2], [6, 0, 0]), look([0, 4.8, -15], [0, 1.5, 1.5]),
                       look([-6.5, 2.2, 2.0], [0, 1.4, 2.0]), look([6.5, 2.2, 2.0], [0, 1.4, 2.0]),
                       ([0, 3.2, zb + 0.2], [12, 180, 0])),
@@ -1125,7 +1132,7 @@ def truck():
         cabin,
         mirror("LeftMirror", [-hw, 2.5, zf - 0.3], [-hw - 0.35, 2.3, zf - 0.1]),
         mirror("RightMirror", [hw, 2.5, zf - 0.3], [hw + 0.35, 2.3, zf - 0.1]),
-        wipers([[-0.55, 1.82, 0], [0.55, 1.82, 0]], 0.8, zf + 0.005),
+        wipers([[-0.1, 1.8, 0], [1.0, 1.8, 0]], 0.9, zf + 0.005),
         camera_points(([0.6, 2.5, 3.7], [6, 0, 0]), look([0, 5.5, -15], [0, 1.8, 1]),
                       look([-6.5, 2.5, 1.0], [0, 1.6, 1.0]), look([6.5, 2.5, 1.0], [0, 1.6, 1.0]),
                       ([0, 4.0, zb + 0.2], [14, 180, 0])),
@@ -1320,7 +1327,7 @@ def van():
                (0.05, 0.2, 0.14)),
         mirror("RightMirror", [hw, 1.3, 1.8], [hw + 0.2, 1.3, 1.85], "VehicleBlack",
                (0.05, 0.2, 0.14)),
-        wipers([[-0.4, 1.08, 0], [0.4, 1.08, 0]], 0.6, zf - 0.22, -0.3),
+        wipers([[-0.05, 1.08, 0], [0.75, 1.08, 0]], 0.65, zf - 0.24, -0.3),
         camera_points(([0.45, 1.72, 1.3], [6, 0, 0]), look([0, 3.3, -9], [0, 1.0, 0.5]),
                       look([-4.5, 1.6, 0.3], [0, 1.0, 0.3]), look([4.5, 1.6, 0.3], [0, 1.0, 0.3]),
                       ([0, 2.2, zb + 0.1], [14, 180, 0])),
