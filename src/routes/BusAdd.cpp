@@ -48,6 +48,11 @@ void BusAdd::Start() {
     Bus1->SetActive(BusEka == 1);
     Bus2->SetActive(BusEka != 1);
     if (OpenType < 1 || OpenType > 5) return;
+    if (!BusPack) {
+        engine::Log::Error("BusAdd: no bus pack is set in the scene; start " +
+                           std::to_string(OpenType) + " is not applied");
+        return;
+    }
     const Coordinate* start = kStarts[OpenType - 1];
     BusPack->SetPosition({this->*start[0], this->*start[1], this->*start[2]});
     BusPack->SetEulerAngles({this->*start[3], this->*start[4], this->*start[5]});

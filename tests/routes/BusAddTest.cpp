@@ -1,9 +1,11 @@
 // The garage bus placer: which of the two buses shows, and where the pack goes for each start
 // code, from the thirty start values of the scene.
 #include <string>
+#include <vector>
 
 #include "VehicleScene.h"
 #include "game/GarageScriptState.h"
+#include "platform/engine/Log.h"
 
 namespace vehicletest {
 namespace {
@@ -56,6 +58,22 @@ TEST_F(BusAddTest, OtherStartCodesLeaveThePackWhereTheSceneHasIt) {
         EXPECT_NEAR(Find("BusPack")->eulerAngles().y, 30.0f, 1e-3f);
         EXPECT_TRUE(Find("BusPack/BusTwo")->activeSelf());
     }
+}
+
+TEST_F(BusAddTest, ABusPackNotSetIsReported) {
+    std::vector<std::string> errors;
+    int id = engine::Log::AddListener([&](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Error) errors.push_back(text);
+    });
+    GarageScriptState::BusMod = 1;
+    GarageScriptState::BusType = 1;
+    Load("busadd_unset.json");
+    Frames(1);
+    engine::Log::RemoveListener(id);
+    EXPECT_TRUE(Find("Bus1")->activeSelf());
+    EXPECT_FALSE(Find("Bus2")->activeSelf());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("BusAdd"), std::string::npos) << errors[0];
 }
 
 }  // namespace
