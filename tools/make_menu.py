@@ -274,13 +274,6 @@ def fare_badge(segments):
                      pos=(0, -36), size=(300, 30), font=22, color=ACCENT)]}
 
 
-def back_to_vehicles():
-    return button("ToVehicles", "Vehicles", [
-        "RouteSelect.Reset", hide("Canvas/OriginMap"), hide("Canvas/TripReset"),
-        show("Canvas/VehicleSelect")], (COLUMN_X, -306), size=(240, 52), keys=["V"], pad=["b"],
-        tip="Back to the vehicle carousel", font=22)
-
-
 origin_map = panel("OriginMap", [
     map_frame(),
     island_map("One", []),
@@ -293,7 +286,6 @@ origin_map = panel("OriginMap", [
      "children": [text("Title", "Fares", pos=(0, 22), size=(400, 34), font=26, color=ACCENT),
                   text("Body", "100 for every road on the route, up to 700 from end to end",
                        pos=(0, -16), size=(380, 50), font=19, color=SOFT)]},
-    back_to_vehicles(),
 ], active=False)
 
 destination_map = panel("DestinationMap", [
@@ -303,11 +295,17 @@ destination_map = panel("DestinationMap", [
     column("Step", "2   Where to?", 206, font=28),
     column("Hint", "The route lights up on the map; the fare grows with every road on it.", 150,
            size=(420, 60), font=20, color=SOFT),
-] + [fare_badge(n) for n in range(1, 8)] + [back_to_vehicles()], active=False)
+] + [fare_badge(n) for n in range(1, 8)], active=False)
 
 trip_reset = button("TripReset", "Start again", ["RouteSelect.Reset"], (COLUMN_X, -226),
                     size=(240, 56), keys=["Escape", "Backspace"], pad=["x"],
                     tip="Choose the start of the trip again", active=False)
+# The way back to the carousel shows and hides with the reset button, and comes after it so that
+# the reset button is the first control bound to the reset.
+trip_reset["children"].append(button("ToVehicles", "Vehicles", [
+    "RouteSelect.Reset", hide("Canvas/OriginMap"), hide("Canvas/TripReset"),
+    show("Canvas/VehicleSelect")], (0, -80), size=(240, 52), keys=["V"], pad=["b"],
+    tip="Back to the vehicle carousel", font=22))
 trip_play = button("TripPlay", "Drive", ["RouteSelect.PlayButton"], (COLUMN_X, -130), size=(340, 84),
                    keys=["Return"], pad=["a"], tip="Start the trip", color=ACCENT, active=False)
 
