@@ -5,9 +5,11 @@ dimmed (base.png), one transparent overlay per road segment with that segment li
 import math
 import os
 import struct
+import sys
 import zlib
 
-import island
+sys.dont_write_bytecode = True  # no cache folder beside the tools
+import island  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'textures', 'map')
 SCALE = 1.5  # pixels per map unit: sharp on a 1080p screen

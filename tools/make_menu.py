@@ -4,8 +4,10 @@ the main page with its settings panel, the vehicle carousel in a showroom and th
 two maps. The map pictures come from make_map.py."""
 import json
 import os
+import sys
 
-import island
+sys.dont_write_bytecode = True  # no cache folder beside the tools
+import island  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'scenes', 'intercity', 'menu.json')
 
