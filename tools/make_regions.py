@@ -169,7 +169,7 @@ GROUND = 1300.0
 GROUND_TILES = 10
 
 ROAD_Y, LINE_Y, LANE_Y, ARROW_Y = 0.0, 0.04, 0.08, 0.1
-GROUND_Y, FIELD_Y, VERGE_Y = -0.12, -0.07, -0.04
+GROUND_Y, FIELD_Y, VERGE_Y = -0.15, -0.09, -0.05
 
 
 def r2(v):
@@ -215,8 +215,11 @@ class Road:
     def offset(self, s):
         if s <= self.straight:
             return 0.0
+        # One bend or an S of two; both start and end along the bearing without a kink.
         u = (s - self.straight) / (self.length - self.straight)
-        return self.bend * math.sin(self.waves * math.pi * u)
+        if self.waves == 1:
+            return self.bend * math.sin(math.pi * u) ** 2
+        return self.bend * 1.3 * math.sin(2 * math.pi * u) * math.sin(math.pi * u)
 
     def point(self, s):
         o = self.offset(s)
@@ -306,8 +309,25 @@ def box(name, pos, size, material, yaw=None, euler=None, collide=False, shadows=
 
 
 def strip(name, points, width, material, y):
-    return obj(name, components=[renderer(
-        mesh("strip", width=float(width), points=[vec(x, y, z) for x, z in points]), material, False)])
+    m = mesh("strip", width=float(width), points=[vec(x, y, z) for x, z in points])
+    return obj(name, components=[renderer(m, material, False)])
+
+
+def cylinder(radius, height, segments):
+    return mesh("cylinder", radius=float(radius), height=float(height), segments=segments)
+
+
+def ball(radius, segments):
+    return mesh("sphere", radius=float(radius), segments=segments)
+
+
+def shape(name, pos, m, material, scale=None, shadows=True):
+    return obj(name, pos, scale=scale, components=[renderer(m, material, shadows)])
+
+
+def trigger(size, centre):
+    return {"type": "Collider", "shape": "box", "size": vec(*size), "center": vec(*centre),
+            "trigger": True}
 
 
 class Region:
@@ -378,9 +398,10 @@ class Region:
                 p = (math.sin(a) * d, math.cos(a) * d)
                 w, l = self.rnd.uniform(40, 90), self.rnd.uniform(40, 90)
                 if self.road_distance(p) > max(w, l) * 0.75 + 6:
+                    crop = self.rnd.choice(["Paddy", "Crop"])
                     fields.append(obj(f"Field{i}", (p[0], FIELD_Y, p[1]), self.rnd.uniform(0, 90),
-                                      components=[renderer(mesh("plane", width=w, depth=l),
-                                                           self.rnd.choice(["Paddy", "Crop"]), False)]))
+                                      components=[renderer(mesh("plane", width=w, depth=l), crop,
+                                                           False)]))
                     break
         self.objects.append(obj("Fields", children=fields))
 
@@ -406,10 +427,12 @@ class Region:
             renderer(mesh("cylinder", radius=16.0, height=0.06, segments=32), "Paving", False)]))
         roads.append(obj("Square", (0, -0.01, 0), components=[
             renderer(mesh("cylinder", radius=PLAZA, height=0.08, segments=40), "Paving", False)]))
-        roads.append(obj("Fountain", (0, 0.4, 0), components=[
-            renderer(mesh("cylinder", radius=3.0, height=0.8, segments=24), "Stone")],
-            children=[obj("Water", (0, 0.42, 0), components=[
-                renderer(mesh("cylinder", radius=2.6, height=0.05, segments=24), "Water", False)])]))
+        fountain = shape("Fountain", (0, 0.4, 0),
+                         mesh("cylinder", radius=3.0, height=0.8, segments=24), "Stone")
+        fountain["children"] = [shape("Water", (0, 0.42, 0),
+                                      mesh("cylinder", radius=2.6, height=0.05, segments=24),
+                                      "Water", shadows=False)]
+        roads.append(fountain)
         self.keepout.append((end[0], end[1], 18))
         self.objects.append(obj("Roads", children=roads))
 
@@ -418,12 +441,11 @@ class Region:
         for n, r in self.roads.items():
             cls, _ = TRANSFERS[(self.town, n)]
             p = r.point(r.length)
-            edges.append(obj(cls, (p[0], 0, p[1]), r.yaw(r.length), components=[
-                {"type": "Collider", "shape": "box", "size": [ROAD_WIDTH + 8, 6, 4], "center": [0, 3, 0],
-                 "trigger": True}]))
+            edges.append(obj(cls, (p[0], 0, p[1]), r.yaw(r.length),
+                             components=[trigger((ROAD_WIDTH + 8, 6, 4), (0, 3, 0))]))
             # A sign a little before the edge, facing the driver on the way out.
-            q = r.side(r.length - 20, -ROAD_WIDTH / 2 - 2)
-            edges.append(obj(f"To{n}", (q[0], 0, q[1]), r.yaw(r.length - 20) + 180, children=[
+            q = r.side(r.length - 70, -ROAD_WIDTH / 2 - 2)
+            edges.append(obj(f"To{n}", (q[0], 0, q[1]), r.yaw(r.length - 70) + 180, children=[
                 box("Post", (0, 1.5, 0), (0.2, 3, 0.2), "Metal"),
                 box("Board", (0, 3.2, 0), (2.6, 1.2, 0.1), "SignBlue")]))
         self.objects.append(obj("Transfers", children=edges))
@@ -469,10 +491,9 @@ class Region:
             people.append(obj(f"Passenger{i}", (x, 0.2, z), self.rnd.uniform(30, 150),
                               scale=(tall, tall, tall), children=[
                 box("Legs", (0, 0.42, 0), (0.34, 0.84, 0.22), "Trousers"),
-                obj("Body", (0, 1.12, 0), components=[renderer(
-                    mesh("cylinder", radius=0.22, height=0.62, segments=10), self.rnd.choice(shirts))]),
-                obj("Head", (0, 1.58, 0), components=[renderer(
-                    mesh("sphere", radius=0.14, segments=10), "Skin")])]))
+                shape("Body", (0, 1.12, 0), mesh("cylinder", radius=0.22, height=0.62, segments=10),
+                      self.rnd.choice(shirts)),
+                shape("Head", (0, 1.58, 0), mesh("sphere", radius=0.14, segments=10), "Skin")]))
         shelter["children"].append(obj("Passengers", children=people))
         self.objects.append(shelter)
 
@@ -480,8 +501,7 @@ class Region:
         # starts the alighting.
         c = self.stand_point()
         self.objects.append(obj("EndPoint", (c[0], 0, c[1]), yaw, active=False, components=[
-            {"type": "Collider", "shape": "box", "size": [ROAD_WIDTH + 1, 4, 14], "center": [0, 2, 0],
-             "trigger": True}], children=[
+            trigger((ROAD_WIDTH + 1, 4, 14), (0, 2, 0))], children=[
             box("Bay", (0, 1.5, 0), (ROAD_WIDTH, 3, 14), "EndGlow", shadows=False),
             box("BayLine", (0, LANE_Y, 0), (ROAD_WIDTH, 0.02, 14), "EndMark", shadows=False)]))
 
@@ -510,7 +530,8 @@ class Region:
             first = [st.side(s, -LANE) for s in reversed(st.samples(PLAZA + 1, STAND_AT))]
         else:
             r = self.roads[frm]
-            first = [r.side(s, -LANE) for s in reversed(r.samples(PLAZA + 1, r.length - ENTRY_BACK))]
+            way_in = r.samples(PLAZA + 1, r.length - ENTRY_BACK)
+            first = [r.side(s, -LANE) for s in reversed(way_in)]
         if to is HERE:
             st = self.stand
             last = [st.side(s, LANE) for s in st.samples(PLAZA + 1, STAND_AT + 4)]
@@ -539,7 +560,7 @@ class Region:
 
     def piece(self, field, frm, to):
         path = self.lane_path(frm, to)
-        children = [strip("Lane", path[:-1:2] + path[-1:], 1.1, "RouteLane", LANE_Y)]
+        children = [strip("Lane", path[:-1:2] + path[-1:], 1.6, "RouteLane", LANE_Y)]
         # Painted arrows along the line: close together near the square, sparser out of town.
         run, last, k = 0.0, -1e9, 0
         for i in range(1, len(path)):
@@ -548,9 +569,10 @@ class Region:
             gap = 24 if math.hypot(*b) < 90 else 60
             if run - last >= gap:
                 last = run
-                children.append(obj(f"Arrow{k}", (b[0], ARROW_Y, b[1]), yaw_of(a, b), components=[
-                    renderer(mesh("strip", width=0.5, points=[[-1.3, 0, -1.1], [0, 0, 0.4],
-                                                            [1.3, 0, -1.1]]), "RouteArrow", False)]))
+                chevron = mesh("strip", width=0.7,
+                               points=[[-1.7, 0, -1.5], [0, 0, 0.5], [1.7, 0, -1.5]])
+                children.append(obj(f"Arrow{k}", (b[0], ARROW_Y, b[1]), yaw_of(a, b),
+                                    components=[renderer(chevron, "RouteArrow", False)]))
                 k += 1
         if to is HERE:
             children.append(self.gate("Gate", self.stand, PLAZA + 6))
@@ -607,7 +629,8 @@ class Region:
             kids = [box("Walls", (0, h / 2, 0), (w, h, d), "FlatsDay", collide=True),
                     box("Roof", (0, h + 0.2, 0), (w + 0.4, 0.4, d + 0.4), "Trim")]
             for f in range(1, int(h // 3.4)):
-                kids.append(box(f"Band{f}", (0, f * 3.4, d / 2 + 0.05), (w + 0.1, 0.25, 0.1), "Trim"))
+                kids.append(box(f"Band{f}", (0, f * 3.4, d / 2 + 0.05), (w + 0.1, 0.25, 0.1),
+                                "Trim"))
         return obj(f"{style}{i}", (p[0], 0, p[1]), facing, children=kids)
 
     def dress_town(self):
@@ -646,8 +669,8 @@ class Region:
                         box("Arm", (0, 6.45, 0.7), (0.1, 0.1, 1.5), "Metal"),
                         obj("Head", (0, 6.35, 1.4), components=[
                             renderer(mesh("box", size=[0.35, 0.16, 0.7]), "LampGlass", False),
-                            {"type": "Light", "kind": "point", "color": [1.0, 0.86, 0.62], "intensity": 1.4,
-                             "range": 18}])]))
+                            {"type": "Light", "kind": "point", "color": [1.0, 0.86, 0.62],
+                             "intensity": 1.4, "range": 18}])]))
                     self.keepout.append((p[0], p[1], 1.5))
                 s += r.uniform(26, 34)
                 side = -side
@@ -660,12 +683,11 @@ class Region:
                 if self.free(p, 12, 4):
                     rad = r.uniform(4, 6.5)
                     temples.append(obj(f"Dagoba{t}", (p[0], 0, p[1]), children=[
-                        obj("Base", (0, 0.8, 0), components=[renderer(
-                            mesh("cylinder", radius=rad + 2, height=1.6, segments=24), "TempleDay")]),
-                        obj("Dome", (0, 1.6 + rad * 0.55, 0), scale=(1, 0.9, 1), components=[renderer(
-                            mesh("sphere", radius=rad, segments=20), "TempleDay")]),
-                        obj("Spire", (0, 1.6 + rad * 1.55, 0), components=[renderer(
-                            mesh("cylinder", radius=0.5, height=rad * 0.9, segments=10), "Gold")])]))
+                        shape("Base", (0, 0.8, 0), cylinder(rad + 2, 1.6, 24), "TempleDay"),
+                        shape("Dome", (0, 1.6 + rad * 0.55, 0), ball(rad, 20), "TempleDay",
+                              scale=(1, 0.9, 1)),
+                        shape("Spire", (0, 1.6 + rad * 1.55, 0), cylinder(0.5, rad * 0.9, 10),
+                              "Gold")]))
                     self.keepout.append((p[0], p[1], rad + 4))
                     break
         self.objects.append(obj("Town", children=buildings + temples))
@@ -677,23 +699,18 @@ class Region:
         kind = r.choices(["Round", "Palm", "Tall"], weights=[5, 3, 2])[0]
         if kind == "Palm":
             h = r.uniform(7, 11)
-            kids = [obj("Trunk", (0, h / 2, 0), components=[renderer(
-                        mesh("cylinder", radius=0.18, height=h, segments=6), "PalmBark")]),
-                    obj("Fronds", (0, h, 0), scale=(1, 0.35, 1), components=[renderer(
-                        mesh("sphere", radius=2.6, segments=10), "PalmLeaves")])]
+            kids = [shape("Trunk", (0, h / 2, 0), cylinder(0.18, h, 6), "PalmBark"),
+                    shape("Fronds", (0, h, 0), ball(2.6, 10), "PalmLeaves", scale=(1, 0.35, 1))]
         elif kind == "Tall":
             h = r.uniform(4, 6)
-            kids = [obj("Trunk", (0, h / 2, 0), components=[renderer(
-                        mesh("cylinder", radius=0.3, height=h, segments=6), "Bark")]),
-                    obj("Crown", (0, h + 2.5, 0), scale=(1, 1.6, 1), components=[renderer(
-                        mesh("sphere", radius=2.4, segments=10), "LeavesDark")])]
+            kids = [shape("Trunk", (0, h / 2, 0), cylinder(0.3, h, 6), "Bark"),
+                    shape("Crown", (0, h + 2.5, 0), ball(2.4, 10), "LeavesDark", scale=(1, 1.6, 1))]
         else:
             h = r.uniform(2.2, 3.5)
             c = r.uniform(2.2, 3.8)
-            kids = [obj("Trunk", (0, h / 2, 0), components=[renderer(
-                        mesh("cylinder", radius=0.28, height=h, segments=6), "Bark")]),
-                    obj("Crown", (0, h + c * 0.7, 0), components=[renderer(
-                        mesh("sphere", radius=c, segments=10), r.choice(["Leaves", "LeavesLight"]))])]
+            kids = [shape("Trunk", (0, h / 2, 0), cylinder(0.28, h, 6), "Bark"),
+                    shape("Crown", (0, h + c * 0.7, 0), ball(c, 10),
+                          r.choice(["Leaves", "LeavesLight"]))]
         return obj(f"Tree{i}", (p[0], 0, p[1]), r.uniform(0, 360), children=kids)
 
     def country(self):
@@ -720,15 +737,16 @@ class Region:
 
     def sky(self):
         r = self.rnd
-        self.objects.insert(0, obj("Sun", euler=(r.uniform(40, 58), r.uniform(0, 360), 0), components=[
-            {"type": "Light", "kind": "directional", "color": [1.0, 0.96, 0.88], "intensity": 1.15,
-             "shadows": True}]))
+        sun = {"type": "Light", "kind": "directional", "color": [1.0, 0.96, 0.88],
+               "intensity": 1.15, "shadows": True}
+        self.objects.insert(0, obj("Sun", euler=(r.uniform(40, 58), r.uniform(0, 360), 0),
+                                   components=[sun]))
         # A high view of the square, for when no vehicle camera is on.
         st = self.stand
         p = st.point(STAND_STREET + 30)
         self.objects.insert(1, obj("OverviewCamera", (p[0], 40, p[1]),
                                    euler=(28, st.yaw(0, inwards=True), 0), components=[
-            {"type": "Camera", "fov": 55, "far": 1500, "depth": -10}]))
+            {"type": "Camera", "fov": 55, "near": 0.5, "far": 1500, "depth": -10}]))
 
     def build(self):
         self.sky()
@@ -764,8 +782,8 @@ class Region:
             day = shade(base)
             m[style + "Day"] = {"color": day}
             # Night: the walls darken and the windows glow.
-            m[style + "Night"] = {"color": [r2(c * 0.35) for c in day],
-                                  "emission": [0.55, 0.42, 0.2] if style != "Temple" else [0.3, 0.3, 0.32]}
+            glow = [0.55, 0.42, 0.2] if style != "Temple" else [0.3, 0.3, 0.32]
+            m[style + "Night"] = {"color": [r2(c * 0.35) for c in day], "emission": glow}
         m.update({
             "Sky": {"color": shade([0.36, 0.58, 0.9], 0.03), "unlit": True},
             "Grass": {"color": shade([0.36, 0.56, 0.26], 0.04)},
@@ -789,7 +807,8 @@ class Region:
             "Skin": {"color": [0.55, 0.38, 0.26]},
             "ShirtRed": {"color": [0.8, 0.2, 0.2]}, "ShirtBlue": {"color": [0.2, 0.4, 0.8]},
             "ShirtGreen": {"color": [0.2, 0.6, 0.3]}, "ShirtWhite": {"color": [0.92, 0.92, 0.9]},
-            "ShirtOrange": {"color": [0.95, 0.55, 0.15]}, "ShirtPurple": {"color": [0.5, 0.3, 0.65]},
+            "ShirtOrange": {"color": [0.95, 0.55, 0.15]},
+            "ShirtPurple": {"color": [0.5, 0.3, 0.65]},
             "RoofTile": {"color": shade([0.62, 0.27, 0.18], 0.05)},
             "Trim": {"color": [0.9, 0.9, 0.88]},
             "Door": {"color": [0.4, 0.25, 0.15]},
@@ -808,7 +827,8 @@ class Region:
             "RouteArrow": {"color": [1.0, 0.85, 0.1], "unlit": True},
             "GateGreen": {"color": [0.15, 0.9, 0.35], "unlit": True},
             "BarrierRed": {"color": [0.95, 0.12, 0.1], "unlit": True},
-                        "EndGlow": {"color": [0.2, 0.65, 1.0, 0.28], "unlit": True, "transparent": True},
+                        "EndGlow": {"color": [0.2, 0.65, 1.0, 0.28], "unlit": True,
+                        "transparent": True},
             "EndMark": {"color": [0.2, 0.65, 1.0], "unlit": True},
         })
         return m
