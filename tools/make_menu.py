@@ -219,27 +219,41 @@ def to_canvas(lat, lon):
     return round(x, 1), round(-y, 1)
 
 
-def town_button(number, name, lat, lon, side, kind):
-    """A dot at the town, its name beside it; `kind` is "One" (origin) or "Two" (destination)."""
+PLACES = {"right": ((0, 0.5), (18, 0), "left"), "left": ((1, 0.5), (-18, 0), "right"),
+          "above": ((0.5, 0), (0, 12), "center"), "below": ((0.5, 1), (0, -12), "center")}
+
+
+def town_name(name, side):
+    pivot, pos, align = PLACES[side]
+    return {"name": "Name", "rect": {"anchor": [0.5, 0.5], "pivot": list(pivot), "pos": list(pos),
+                                     "size": [160, 26]},
+            "components": [{"type": "Text", "text": name, "fontSize": 19, "align": align}]}
+
+
+def town_button(name, lat, lon, side, kind):
+    """A dot at the town; `kind` is "One" (origin, with its name) or "Two" (destination)."""
     op = "RouteSelect." + kind + name.replace(" ", "").replace("Vavuniya", "Vavunia")
-    place = {"right": ((0, 0.5), (18, 0), "left"), "left": ((1, 0.5), (-18, 0), "right"),
-             "above": ((0.5, 0), (0, 12), "center"), "below": ((0.5, 1), (0, -12), "center")}[side]
-    pivot, pos, align = place
     tip = ("Start the trip in " if kind == "One" else "Drive to ") + name
-    return {"name": name.replace(" ", ""),
+    node = {"name": name.replace(" ", ""),
             "rect": {"anchor": [0, 1], "pos": list(to_canvas(lat, lon)), "size": [26, 26]},
             "components": [
                 {"type": "Image", "texture": "textures/map/town.png",
                  "color": ACCENT if kind == "One" else [0.62, 0.86, 1, 1]},
-                {"type": "Button", "onClick": [op], "tooltip": tip}],
-            "children": [{"name": "Name", "rect": {"anchor": [0.5, 0.5], "pivot": list(pivot),
-                                                   "pos": list(pos), "size": [160, 26]},
-                          "components": [{"type": "Text", "text": name, "fontSize": 19,
-                                          "align": align}]}]}
+                {"type": "Button", "onClick": [op], "tooltip": tip}]}
+    if kind == "One":
+        node["children"] = [town_name(name, side)]
+    return node
 
 
 def island_map(kind, overlays):
-    towns = [town_button(n, name, lat, lon, side, kind) for n, name, lat, lon, side in island.TOWNS]
+    towns = [town_button(name, lat, lon, side, kind) for _, name, lat, lon, side in island.TOWNS]
+    if kind == "Two":
+        # The names stay when the origin's own button is hidden, so the trip's start keeps its name.
+        names = [{"name": name.replace(" ", ""), "children": [town_name(name, side)],
+                  "rect": {"anchor": [0, 1], "pos": list(to_canvas(lat, lon)), "size": [26, 26]}}
+                 for _, name, lat, lon, side in island.TOWNS]
+        overlays = overlays + [{"name": "Names", "rect": rect(stretch=True, size=(0, 0)),
+                                "children": names}]
     return {"name": "Map", "rect": rect((0.5, 0.5), MAP_POS, (island.MAP_W, island.MAP_H)),
             "components": [{"type": "Image", "texture": "textures/map/base.png"}],
             "children": overlays + towns}
@@ -312,11 +326,15 @@ trip_play = button("TripPlay", "Drive", ["RouteSelect.PlayButton"], (COLUMN_X, -
                    keys=["Return"], pad=["a"], tip="Start the trip", color=ACCENT, active=False)
 
 loading_image = panel("LoadingImage", [
+    {"name": "Frame", "rect": rect((0.5, 0.5), (300, 0), (island.MAP_W + 12, island.MAP_H + 12)),
+     "components": [{"type": "Image", "color": PANEL, "rounded": True}]},
     {"name": "Map", "rect": rect((0.5, 0.5), (300, 0), (island.MAP_W, island.MAP_H)),
-     "components": [{"type": "Image", "texture": "textures/map/base.png", "color": [1, 1, 1, 0.35]}]},
-    text("Loading", "Loading your trip...", pos=(-200, 30), size=(700, 80), font=52, color=ACCENT),
-    text("Hint", "Passengers are waiting at the bus stand", pos=(-200, -30), size=(700, 40), font=26),
-], color=[0.03, 0.05, 0.08, 1], active=False)
+     "components": [{"type": "Image", "texture": "textures/map/base.png", "color": [1, 1, 1, 0.55]}]},
+    text("Loading", "Loading your trip...", pos=(-220, 40), size=(700, 80), font=52, color=ACCENT),
+    {"name": "Bar", "rect": rect((0.5, 0.5), (-220, -8), (420, 6)),
+     "components": [{"type": "Image", "color": ACCENT, "rounded": True}]},
+    text("Hint", "Passengers are waiting at the bus stand", pos=(-220, -50), size=(700, 40), font=26),
+], color=[0.05, 0.08, 0.13, 1], active=False)
 
 canvas = {
     "name": "Canvas",
