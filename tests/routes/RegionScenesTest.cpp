@@ -75,13 +75,15 @@ TEST_F(RegionScenesTest, EachSceneHoldsItsRegionReadyToStart) {
         ASSERT_NE(placer, nullptr);
         for (Behaviour* b : {region, placer})
             for (const engine::FieldInfo& f : b->classInfo()->fields)
-                if (f.kind == engine::FieldKind::Ref)
+                if (f.kind == engine::FieldKind::Ref) {
                     EXPECT_NE(RefField(*b, f), nullptr) << f.name << " is not bound";
+                }
 
         // Pieces and the end point wait hidden for the behaviour; the end point has its volume.
         for (const engine::FieldInfo& f : region->classInfo()->fields)
-            if (f.kind == engine::FieldKind::Ref && RefField(*region, f))
+            if (f.kind == engine::FieldKind::Ref && RefField(*region, f)) {
                 EXPECT_FALSE(RefField(*region, f)->activeSelf()) << f.name;
+            }
         GameObject* endPoint = RefField(*region, *region->classInfo()->FindField("Trigger"));
         ASSERT_NE(endPoint, nullptr);
         const Collider* bay = endPoint->GetComponent<Collider>();
@@ -101,9 +103,10 @@ TEST_F(RegionScenesTest, EachSceneHoldsItsRegionReadyToStart) {
             GameObject* marker = Find(std::string("Starts/") + m);
             ASSERT_NE(marker, nullptr);
             for (Collider* v : Volumes())
-                if (v->owner() != endPoint)
+                if (v->owner() != endPoint) {
                     EXPECT_FALSE(Inside(*v, marker->position()))
                         << m << " is inside " << v->owner()->name;
+                }
         }
     }
 }
