@@ -79,6 +79,12 @@ protected:
         engine::SharedState::ResetAll();
         Engine::Get().Reset();
         Engine::Get().SetAssetsDir(INTERCITY_TEST_ASSETS);
+        OpenChooser();
+    }
+    void TearDown() override { Engine::Get().UnloadScene(); }
+
+    // The menu scene freshly loaded, on the origin map.
+    void OpenChooser() {
         Engine::Get().LoadSceneFile("scenes/intercity/menu.json", 0);
         Engine::Get().Frame(Engine::kHeadlessFrame);
         chooser_ = Behaviour("RouteSelect");
@@ -87,7 +93,6 @@ protected:
         Click("CarSelect.BusSelect");
         Click("CarSelect.PlayButton");
     }
-    void TearDown() override { Engine::Get().UnloadScene(); }
 
     static engine::Behaviour* Behaviour(const std::string& cls) {
         for (engine::Behaviour* b : Engine::Get().scene()->behaviours)
@@ -184,6 +189,25 @@ TEST_F(RouteSelectTest, PlayPressedTwiceSchedulesTwoLoads) {
         if (c.target == chooser_ && c.op->name == "AB") ++loads;
     EXPECT_EQ(loads, 2);
     EXPECT_TRUE(Field("LoadingImage")->activeInHierarchy());
+}
+
+// Play loads the origin's region scene; with no origin the load does nothing.
+TEST_F(RouteSelectTest, TheLoadGoesToTheOriginsRegionScene) {
+    const int kRegionScene[] = {2, 3, 13, 4, 14, 15, 5, 9, 10, 6, 7, 11, 12, 8};
+    for (int o = 1; o <= 14; ++o) {
+        SCOPED_TRACE(kTowns[o - 1].name);
+        OpenChooser();
+        Click(std::string("RouteSelect.One") + kTowns[o - 1].op);
+        Click(std::string("RouteSelect.Two") + kTowns[o == 1 ? 1 : 0].op);
+        chooser_->classInfo()->FindOp("AB")->call(*chooser_, {});
+        Engine::Get().Frame(Engine::kHeadlessFrame);
+        EXPECT_EQ(Engine::Get().ActiveSceneIndex(), kRegionScene[o - 1]);
+    }
+    OpenChooser();
+    chooser_->classInfo()->FindOp("AB")->call(*chooser_, {});
+    Engine::Get().Frame(Engine::kHeadlessFrame);
+    EXPECT_EQ(Engine::Get().ActiveSceneIndex(), 0);
+    EXPECT_FALSE(Engine::Get().LoadPending());
 }
 
 }  // namespace
