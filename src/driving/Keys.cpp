@@ -1,0 +1,7 @@
+#include "driving/Keys.h"
+
+namespace game {
+
+void Keys::Describe(ClassInfo<Keys>&) {}
+
+}  // namespace game
