@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the stand-in scenes 1 and 2 of the intercity edition: a small town square that shows
-the renderer's materials, sun, shadows and fog until the real garage and regions are made."""
+"""Writes the stand-in scene 1 of the intercity edition: a small street that shows the renderer's
+materials, sun and fog until the real garage is made."""
 import json
 import os
 import random
@@ -61,7 +61,7 @@ def scene(title, seed):
 
 if __name__ == '__main__':
     os.makedirs(OUT, exist_ok=True)
-    for idx, title in [(1, "Garage"), (2, "Jaffna")]:
+    for idx, title in [(1, "Garage")]:
         with open(os.path.join(OUT, f"scene{idx}.json"), "w") as f:
             json.dump(scene(title, idx), f, indent=1)
             f.write("\n")
