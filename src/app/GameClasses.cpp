@@ -1,5 +1,14 @@
 #include "app/GameClasses.h"
 
+#include "driving/AccidentSound.h"
+#include "driving/BackWheel.h"
+#include "driving/BackWheelTwo.h"
+#include "driving/CTtest.h"
+#include "driving/CarDamage.h"
+#include "driving/FakeWheel.h"
+#include "driving/SCBackWheel.h"
+#include "driving/SpeedoMeter.h"
+#include "driving/Wheel.h"
 #include "frontend/HomeScript.h"
 #include "routes/AnuradapuraN.h"
 #include "routes/BatticaloaN.h"
@@ -48,6 +57,15 @@ void RegisterGameClasses() {
     Register<game::KurunegalaN>("KurunegalaN");
     Register<game::PuttalamN>("PuttalamN");
     Register<game::NuwaraEliyaN>("NuwaraEliyaN");
+    Register<game::AccidentSound>("AccidentSound");
+    Register<game::BackWheel>("BackWheel");
+    Register<game::BackWheelTwo>("BackWheelTwo");
+    Register<game::CTtest>("CTtest");
+    Register<game::CarDamage>("CarDamage");
+    Register<game::FakeWheel>("FakeWheel");
+    Register<game::SCBackWheel>("SCBackWheel");
+    Register<game::SpeedoMeter>("SpeedoMeter");
+    Register<game::Wheel>("Wheel");
 }
 
 }  // namespace app

@@ -45,6 +45,7 @@ public:
 
 private:
     AudioSource& Selected() const;
+    engine::RigidBody* body_ = nullptr;
 };
 
 }  // namespace game
