@@ -6,9 +6,11 @@
 #include "driving/CTtest.h"
 #include "driving/CarDamage.h"
 #include "driving/FakeWheel.h"
+#include "driving/Keys.h"
 #include "driving/SCBackWheel.h"
 #include "driving/SpeedoMeter.h"
 #include "driving/Wheel.h"
+#include "driving/WiperScript.h"
 #include "frontend/HomeScript.h"
 #include "routes/AnuradapuraN.h"
 #include "routes/BatticaloaN.h"
@@ -66,6 +68,8 @@ void RegisterGameClasses() {
     Register<game::SCBackWheel>("SCBackWheel");
     Register<game::SpeedoMeter>("SpeedoMeter");
     Register<game::Wheel>("Wheel");
+    Register<game::Keys>("Keys");
+    Register<game::WiperScript>("WiperScript");
 }
 
 }  // namespace app
