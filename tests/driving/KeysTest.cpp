@@ -18,8 +18,8 @@ using game::Keys;
 
 class KeysTest : public CabinScene {
 protected:
-    Keys& LoadCabin() {
-        Load("cabin.json");
+    Keys& LoadCabin(const std::string& fixture = "cabin.json") {
+        Load(fixture);
         Keys* keys = engine::FindObjectOfType<Keys>();
         EXPECT_NE(keys, nullptr);
         return *keys;
@@ -91,6 +91,17 @@ TEST_F(KeysTest, EngineStopShowsTheStartButtonAndStopsTheEngine) {
     EXPECT_EQ(Keys::Eng, 0);
     EXPECT_TRUE(Control("EngStartBtn"));
     EXPECT_FALSE(Control("ControlsSet"));
+}
+
+TEST_F(KeysTest, EngineStopSilencesTheDriveTrainsEngineSounds) {
+    Keys& keys = LoadCabin("cabin_drivetrain.json");
+    auto& engineSound = *Find("Bus/Engine")->GetComponent<engine::AudioSource>();
+    auto& turbo = *Find("Bus/Turbo")->GetComponent<engine::AudioSource>();
+    engineSound.volume = 1;
+    turbo.volume = 1;
+    keys.EngStop();
+    EXPECT_EQ(engineSound.volume, 0);
+    EXPECT_EQ(turbo.volume, 0);
 }
 
 TEST_F(KeysTest, IndicatorButtonsLeaveAtMostOneModeOn) {
