@@ -480,6 +480,24 @@ TEST_F(KeysTest, EngineSoundChoiceIsStoredOnEachPress) {
     EXPECT_EQ(Keys::Wisil, 2);
 }
 
+TEST_F(KeysTest, PanelButtonsSwapAPanelForItsStandIn) {
+    struct Case {
+        void (Keys::*press)();
+        const char* panel;
+        const char* standIn;
+    } cases[] = {{&Keys::HideBtn, "HidePanel", "HidePanelButton"},
+                 {&Keys::EyeBtn, "Panel", "WaterMark"}};
+    Keys& keys = LoadCabin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        for (bool shownAfter : {false, true, false}) {
+            (keys.*c.press)();
+            EXPECT_EQ(Control(c.panel), shownAfter);
+            EXPECT_EQ(Control(c.standIn), !shownAfter);
+        }
+    }
+}
+
 TEST_F(KeysTest, PassengerStopsOpenAndCloseTheDoors) {
     Keys& keys = LoadCabin();
     keys.GetPasOn();
