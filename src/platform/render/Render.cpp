@@ -23,7 +23,8 @@ void Mesh::RecalculateNormals() {
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-        Vec3 n = Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        // Triangles are wound clockwise seen from outside (left-handed world).
+        Vec3 n = Cross(vertices[c] - vertices[a], vertices[b] - vertices[a]);
         normals[a] += n;
         normals[b] += n;
         normals[c] += n;
