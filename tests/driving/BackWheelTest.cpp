@@ -1,8 +1,6 @@
 // The bus's drive train: the cabin codes into drive force, brake, lamps and engine sound; the
 // gear table into the engine pitch; the wheel models spinning with their wheels below top
 // speed.
-#include <cmath>
-
 #include "DriveScene.h"
 #include "driving/BackWheel.h"
 #include "driving/Keys.h"
@@ -120,10 +118,7 @@ TEST_F(BackWheelTest, ModelsSpinWithTheRearWheelsOnlyBelowTopSpeed) {
     WheelAt("Car/WBL")->rpm = 60;  // one turn a second: 6 degrees a frame
     WheelAt("Car/WBR")->rpm = -30;
     WheelAt("Car/WFL")->rpm = 500;  // the front models do not follow their own wheels
-    auto spun = [&](const char* model) {
-        engine::Vec3 x = Find(model)->localRotation() * engine::Vec3{0, 0, 1};
-        return std::atan2(-x.y, x.z) * 180.0f / 3.14159265f;
-    };
+    auto spun = [&](const char* model) { return SpunAboutX(*Find(model)); };
     SetSpeed(20);
     Frame();
     EXPECT_NEAR(spun("Car/MBL"), 6, 0.01f);

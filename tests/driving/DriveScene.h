@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -45,6 +46,12 @@ inline std::string FourWheeler(const std::string& behaviour) {
         {"name": "Turbo", "components": [{"type": "AudioSource"}]},
         {"name": "Vol", "components": [{"type": "AudioSource"}]}]}
     ]})";
+}
+
+// How far a model has turned about its own X axis, in degrees (nose down is positive).
+inline float SpunAboutX(const GameObject& model) {
+    engine::Vec3 z = model.localRotation() * engine::Vec3{0, 0, 1};
+    return std::atan2(-z.y, z.z) * 180.0f / 3.14159265f;
 }
 
 class DriveScene : public ::testing::Test {
