@@ -170,3 +170,29 @@ TEST_F(BackWheelTest, SoundOperationsFollowTheChosenEngineSound) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace drivetest;
+
+class DriveTrainWithoutBodyTest : public DriveScene {};
+
+// A drive train on an object without a rigid body says so and keeps the vehicle still.
+TEST_F(DriveTrainWithoutBodyTest, MissingBodyIsReportedAndReadsAsStanding) {
+    std::vector<std::string> errors;
+    int listener = engine::Log::AddListener([&](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Error) errors.push_back(text);
+    });
+    Load(R"({"objects": [{"name": "Shed", "components": [
+        {"type": "BackWheel", "fields": {"gearRatio": [10]}}]}]})");
+    engine::Log::RemoveListener(listener);
+    auto* bus = Find("Shed")->GetComponent<game::BackWheel>();
+    game::Keys::Acc = 1;
+    Frame();
+    EXPECT_FLOAT_EQ(bus->CurrentSpeed, 0);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("BackWheel on \"Shed\" has no RigidBody"), std::string::npos)
+        << errors.front();
+}
+
+}  // namespace

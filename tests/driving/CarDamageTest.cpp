@@ -11,9 +11,10 @@ using namespace drivetest;
 using engine::Vec3;
 
 // A 2 m cube body on the vehicle's origin and a wheel-sized box far behind it.
-std::string DamageScene(const std::string& fields) {
+std::string DamageScene(const std::string& fields, const std::string& placement = "") {
     return R"({"objects": [
-      {"name": "Car", "components": [
+      {"name": "Car", )" +
+           placement + R"("components": [
         {"type": "RigidBody", "mass": 1200},
         {"type": "CarDamage", "fields": {)" +
            fields + R"(}}],
@@ -28,8 +29,8 @@ const Vec3 kOut = Vec3{1, 1, 1}.Normalized();
 
 class CarDamageTest : public DriveScene {
 protected:
-    void Start(const std::string& fields = "") {
-        Load(DamageScene(fields));
+    void Start(const std::string& fields = "", const std::string& placement = "") {
+        Load(DamageScene(fields, placement));
         damage = Find("Car")->GetComponent<game::CarDamage>();
         ASSERT_NE(damage, nullptr);
         body = Find("Car/Body")->GetComponent<engine::MeshRenderer>()->mesh.get();
@@ -120,6 +121,17 @@ TEST_F(CarDamageTest, CollisionStrengthIsTheFacingSpeedOverTheFullStrength) {
         Hit(c.velocity, kCorner + kOut * 0.1f, c.normal);
         for (const Vec3& m : CornerMoves()) EXPECT_NEAR(m.Length(), c.moved, 1e-4f);
     }
+}
+
+TEST_F(CarDamageTest, TurnedVehicleIsDentedInItsOwnFrame) {
+    // Turned a quarter right and moved away from the origin: the corner (1, 1, 1) of the body
+    // lies at (6, 1, 2) in the world.
+    Start("", R"("position": [5, 0, 3], "euler": [0, 90, 0], )");
+    engine::Quat turn = Find("Car")->rotation();
+    Vec3 worldCorner = Find("Car")->TransformPoint(kCorner);
+    EXPECT_NEAR(Distance(worldCorner, Vec3{6, 1, 2}), 0, 1e-4f);
+    damage->OnMeshForce(worldCorner + turn * kOut * 0.25f, 1);
+    for (const Vec3& m : CornerMoves()) EXPECT_NEAR(Distance(m, kOut * -0.75f), 0, 1e-4f);
 }
 
 TEST_F(CarDamageTest, CollisionWithoutContactsDentsNothing) {
