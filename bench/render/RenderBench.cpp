@@ -37,16 +37,9 @@ struct Builder {
     }
     GameObject* Object(const std::string& name, Vec3 pos, GameObject* parent = nullptr,
                        Vec3 euler = {}) {
-        auto o = std::make_unique<GameObject>(name);
-        GameObject* g = o.get();
-        g->SetScene(&scene);
-        if (parent)
-            g->SetParent(parent);
-        else
-            scene.roots.push_back(g);
+        GameObject* g = scene.CreateObject(name, parent);
         g->SetLocalPosition(pos);
         g->SetLocalEulerAngles(euler);
-        scene.objects.push_back(std::move(o));
         return g;
     }
     Material* Mat(const std::string& name, Color c, Texture* tex = nullptr) {

@@ -10,6 +10,17 @@ GameObject* Scene::Find(const std::string& path) const {
     return nullptr;
 }
 
+GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
+    objects.push_back(std::make_unique<GameObject>(name));
+    GameObject* o = objects.back().get();
+    o->SetScene(this);
+    if (parent)
+        o->SetParent(parent);
+    else
+        roots.push_back(o);
+    return o;
+}
+
 Material* Scene::FindMaterial(const std::string& n) const {
     auto it = materials.find(n);
     return it == materials.end() ? nullptr : it->second.get();

@@ -30,6 +30,9 @@ public:
     std::vector<std::shared_ptr<Mesh>> meshes;
     Environment environment;
 
+    // A new object of this scene, last in scene order: a child of `parent`, or a root.
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+
     // "A/B/C" from the roots.
     GameObject* Find(const std::string& path) const;
     Material* FindMaterial(const std::string& name) const;

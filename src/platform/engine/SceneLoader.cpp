@@ -64,7 +64,7 @@ public:
         const Json* objs = doc.Get("objects");
         Require(objs && objs->IsArray(), objs ? *objs : doc, *space,
                 "\"objects\" must be an array");
-        for (auto& o : objs->items) scene_.roots.push_back(Object(o, nullptr, *space, 0));
+        for (auto& o : objs->items) Object(o, nullptr, *space, 0);
         if (auto* env = doc.Get("environment")) Environment(*env, *space);
         for (auto& p : fields_) BindField(p);
         for (auto& p : bindings_) BindOps(p);
@@ -234,11 +234,7 @@ private:
                    "components", "children"});
         const Json* name = j.Get("name");
         Require(name, j, sp, "an object needs a \"name\"");
-        auto owned = std::make_unique<GameObject>(String(*name, sp));
-        GameObject* o = owned.get();
-        o->SetScene(&scene_);
-        scene_.objects.push_back(std::move(owned));
-        if (parent) o->SetParent(parent);
+        GameObject* o = scene_.CreateObject(String(*name, sp), parent);
         ObjectProps(j, *o, sp);
         if (auto* id = j.Get("id")) {
             std::string key = String(*id, sp);

@@ -43,14 +43,7 @@ protected:
     }
 
     GameObject* Add(const std::string& name, GameObject* parent) {
-        scene_.objects.push_back(std::make_unique<GameObject>(name));
-        GameObject* o = scene_.objects.back().get();
-        o->SetScene(&scene_);
-        if (parent)
-            o->SetParent(parent);
-        else
-            scene_.roots.push_back(o);
-        return o;
+        return scene_.CreateObject(name, parent);
     }
 
     GameObject* AddCanvas(const std::string& name, int order = 0) {

@@ -30,16 +30,9 @@ struct TestScene {
 
     GameObject* Object(const std::string& name, Vec3 pos, Vec3 euler = {},
                        GameObject* parent = nullptr) {
-        auto o = std::make_unique<GameObject>(name);
-        GameObject* g = o.get();
-        g->SetScene(&scene);
-        if (parent)
-            g->SetParent(parent);
-        else
-            scene.roots.push_back(g);
+        GameObject* g = scene.CreateObject(name, parent);
         g->SetLocalPosition(pos);
         g->SetLocalEulerAngles(euler);
-        scene.objects.push_back(std::move(o));
         return g;
     }
     template <class T>
