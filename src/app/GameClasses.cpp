@@ -5,6 +5,7 @@
 #include "driving/BackWheelTwo.h"
 #include "driving/CTtest.h"
 #include "driving/CarDamage.h"
+#include "driving/DrivingClasses.h"
 #include "driving/FakeWheel.h"
 #include "driving/Keys.h"
 #include "driving/SCBackWheel.h"
@@ -12,6 +13,7 @@
 #include "driving/Wheel.h"
 #include "driving/WiperScript.h"
 #include "frontend/HomeScript.h"
+#include "platform/engine/Registry.h"
 #include "routes/AnuradapuraN.h"
 #include "routes/BatticaloaN.h"
 #include "routes/BusAdd.h"
@@ -30,7 +32,6 @@
 #include "routes/RouteSelect.h"
 #include "routes/TrincomaleeN.h"
 #include "routes/VavuniyaN.h"
-#include "platform/engine/Registry.h"
 
 namespace app {
 
@@ -70,6 +71,9 @@ void RegisterGameClasses() {
     Register<game::Wheel>("Wheel");
     Register<game::Keys>("Keys");
     Register<game::WiperScript>("WiperScript");
+    game::RegisterSteeringClasses();
+    game::RegisterPanelClasses();
+    game::RegisterCameraClasses();
 }
 
 }  // namespace app

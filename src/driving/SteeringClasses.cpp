@@ -1,0 +1,10 @@
+#include "driving/DrivingClasses.h"
+#include "platform/engine/Registry.h"
+
+namespace game {
+
+void RegisterSteeringClasses() {
+    using engine::Registry::Register;
+}
+
+}  // namespace game
