@@ -11,56 +11,13 @@ import island  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'scenes', 'intercity', 'menu.json')
 
-PANEL = [0.08, 0.11, 0.18, 0.94]
-BUTTON = [0.18, 0.36, 0.62, 1]
-ACCENT = [0.95, 0.55, 0.12, 1]
-MARK = [0.86, 0.12, 0.16, 1]
-WHITE = [1, 1, 1, 1]
+from ui_kit import ACCENT, BUTTON, MARK, PANEL, WHITE, label, rect, text  # noqa: E402,F401
+import ui_kit  # noqa: E402
 
 
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
-    r = {"pos": list(pos), "size": list(size)}
-    if stretch:
-        r["anchorMin"], r["anchorMax"] = [0, 0], [1, 1]
-    else:
-        r["anchor"] = list(anchor)
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def text(name, words, pos=(0, 0), size=(300, 50), anchor=(0.5, 0.5), font=28, color=WHITE):
-    return {"name": name, "rect": rect(anchor, pos, size),
-            "components": [{"type": "Text", "text": words, "fontSize": font, "color": color}]}
-
-
-def label(words, font=26):
-    return {"name": "Label", "rect": rect(stretch=True, size=(0, 0)),
-            "components": [{"type": "Text", "text": words, "fontSize": font}]}
-
-
-def button(name, words, op, pos, size=(240, 64), anchor=(0.5, 0.5), keys=None, pad=None, tip=None,
-           color=BUTTON, mark=None, active=True, pivot=None, font=26):
-    """`op` is a HomeScript operation's name, or a list of bindings."""
-    b = {"type": "Button", "onClick": [f"HomeScript.{op}"] if isinstance(op, str) else op}
-    if keys:
-        b["keys"] = keys
-    if pad:
-        b["pad"] = pad
-    if tip:
-        b["tooltip"] = tip
-    node = {"name": name, "rect": rect(anchor, pos, size, pivot=pivot),
-            "components": [{"type": "Image", "color": color, "rounded": True}, b],
-            "children": [label(words, font)]}
-    if mark:
-        # The mark of a choice: a red bar along the button's left edge.
-        node["children"].append({"name": mark, "active": False,
-                                 "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
-                                          "pos": [0, 0], "size": [12, -8]},
-                                 "components": [{"type": "Image", "color": MARK}]})
-    if not active:
-        node["active"] = False
-    return node
+def button(name, words, op, pos, **kw):
+    """A menu button; `op` is a HomeScript operation's name, or a list of bindings."""
+    return ui_kit.button(name, words, op, pos, default_class="HomeScript", **kw)
 
 
 def page(name, children, active=True):
