@@ -10,6 +10,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/Input.h"
+#include "platform/render/FollowRig.h"
 #include "platform/ui/Ui.h"
 
 namespace engine {
@@ -192,6 +193,9 @@ void Engine::Frame(float dt) {
     if (s) {
         for (Behaviour* b : s->behaviours)
             if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+        // Follow cameras last, so they frame where the frame's work left their targets.
+        for (FollowRig* r : s->followRigs)
+            if (r->isActiveAndEnabled()) r->Step(deltaTime_, frameCount_);
         for (AudioSource* a : s->audioSources) a->Advance(dt);
     }
 

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class FollowRig;
+
 class Scene {
 public:
     int buildIndex = -1;
@@ -23,6 +25,7 @@ public:
     std::vector<GameObject*> roots;
     std::vector<Behaviour*> behaviours;  // scene order
     std::vector<AudioSource*> audioSources;
+    std::vector<FollowRig*> followRigs;  // scene order; stepped after the frame's LateUpdate
 
     std::map<std::string, std::unique_ptr<Material>> materials;
     std::map<std::string, std::unique_ptr<Texture>> textures;  // by asset name or address

@@ -1,5 +1,6 @@
 #include "platform/engine/SceneLoader.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,7 +13,10 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Registry.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/FollowRig.h"
 #include "platform/render/MeshRecipes.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Ui.h"
 
 namespace engine {
@@ -68,9 +72,12 @@ public:
         if (auto* env = doc.Get("environment")) Environment(*env, *space);
         for (auto& p : fields_) BindField(p);
         for (auto& p : bindings_) BindOps(p);
+        for (auto& r : componentRefs_) r();
         for (auto& o : scene_.objects)
-            for (auto& c : o->components())
+            for (auto& c : o->components()) {
                 if (auto* a = dynamic_cast<AudioSource*>(c.get())) scene_.audioSources.push_back(a);
+                if (auto* f = dynamic_cast<FollowRig*>(c.get())) scene_.followRigs.push_back(f);
+            }
     }
 
 private:
@@ -331,6 +338,9 @@ private:
             {"RigidBody", &SceneBuilderImpl::MakeBody},
             {"Collider", &SceneBuilderImpl::MakeCollider},
             {"WheelCollider", &SceneBuilderImpl::MakeWheel},
+            {"Joystick", &SceneBuilderImpl::MakeJoystick},
+            {"CharacterController", &SceneBuilderImpl::MakeWalker},
+            {"FollowRig", &SceneBuilderImpl::MakeRig},
         };
         auto it = engineTypes.find(type->string);
         if (it != engineTypes.end()) {
@@ -663,13 +673,23 @@ private:
 
     static std::unique_ptr<engine::Component> MakeCamera(SceneBuilderImpl& s, const Json& c,
                                                          GameObject&, Space& sp) {
-        s.CheckKeys(c, sp, {"type", "enabled", "fov", "near", "far", "depth", "background"});
+        s.CheckKeys(c, sp,
+                    {"type", "enabled", "fov", "near", "far", "depth", "background", "rect"});
         auto cam = std::make_unique<Camera>();
         if (auto* v = c.Get("fov")) cam->fieldOfView = s.Number(*v, sp);
         if (auto* v = c.Get("near")) cam->nearClip = s.Number(*v, sp);
         if (auto* v = c.Get("far")) cam->farClip = s.Number(*v, sp);
         if (auto* v = c.Get("depth")) cam->depth = s.Int(*v, sp);
         if (auto* v = c.Get("background")) cam->background = s.Col(*v, sp);
+        if (auto* v = c.Get("rect")) {
+            auto r = s.Numbers(*v, sp, 4, "a screen rect [x, y, w, h] in fractions of the screen");
+            constexpr float slack = 1e-4f;
+            s.Require(r[0] >= 0 && r[1] >= 0 && r[2] > 0 && r[3] > 0 && r[0] + r[2] <= 1 + slack &&
+                          r[1] + r[3] <= 1 + slack,
+                      *v, sp,
+                      "camera rect must lie on the screen: 0 <= x, y and x + w, y + h <= 1");
+            cam->rect = {r[0], r[1], r[2], r[3]};
+        }
         s.Require(cam->fieldOfView > 1 && cam->fieldOfView < 179 && cam->nearClip > 0 &&
                       cam->farClip > cam->nearClip,
                   c, sp, "camera needs 1 < fov < 179 and 0 < near < far");
@@ -832,8 +852,103 @@ private:
         return w;
     }
 
+    // ---- walking, on-screen sticks and follow cameras ----
+
+    // A component's reference to another object's component, resolved once every object
+    // exists (a stick may come later in the file than the walker that reads it).
+    template <class T>
+    void LateComponentRef(const Json& v, Space& sp, const char* key, T** out) {
+        componentRefs_.push_back([this, &v, &sp, key, out] {
+            if (v.IsNull()) return;
+            GameObject* o = Resolve(v, sp);
+            *out = o->GetComponent<T>();
+            Require(
+                *out, v, sp,
+                std::string("\"") + key + "\": object \"" + v.string + "\" has no " + T::kTypeName);
+        });
+    }
+    void LateObjectRef(const Json& v, Space& sp, GameObject** out) {
+        componentRefs_.push_back([this, &v, &sp, out] {
+            if (!v.IsNull()) *out = Resolve(v, sp);
+        });
+    }
+
+    static std::unique_ptr<engine::Component> MakeJoystick(SceneBuilderImpl& s, const Json& c,
+                                                           GameObject& o, Space& sp) {
+        s.CheckKeys(c, sp, {"type", "enabled", "deadZone", "axisX", "axisY"});
+        s.Require(o.GetComponent<RectTransform>(), c, sp,
+                  "a Joystick needs a \"rect\" on its object (where the stick is drawn)");
+        auto j = std::make_unique<Joystick>();
+        if (auto* v = c.Get("deadZone")) j->deadZone = s.Number(*v, sp);
+        s.Require(j->deadZone >= 0 && j->deadZone < 1, c, sp,
+                  "a Joystick's deadZone must be from 0 up to (not including) 1");
+        if (auto* v = c.Get("axisX")) j->axisX = s.String(*v, sp);
+        if (auto* v = c.Get("axisY")) j->axisY = s.String(*v, sp);
+        return j;
+    }
+
+    static std::unique_ptr<engine::Component> MakeWalker(SceneBuilderImpl& s, const Json& c,
+                                                         GameObject&, Space& sp) {
+        s.CheckKeys(c, sp,
+                    {"type", "enabled", "radius", "height", "speed", "runSpeed", "turnSpeed",
+                     "mouseTurn", "stepHeight", "gravity", "moveStick", "lookStick"});
+        auto w = std::make_unique<CharacterController>();
+        const std::pair<const char*, float*> numbers[] = {
+            {"radius", &w->radius},         {"height", &w->height},
+            {"speed", &w->speed},           {"runSpeed", &w->runSpeed},
+            {"turnSpeed", &w->turnSpeed},   {"mouseTurn", &w->mouseTurn},
+            {"stepHeight", &w->stepHeight}, {"gravity", &w->gravity},
+        };
+        for (auto& [key, field] : numbers)
+            if (auto* v = c.Get(key)) *field = s.Number(*v, sp);
+        s.Require(
+            w->radius > 0.01f && w->radius < 10 && w->height >= 2 * w->radius && w->height < 20, c,
+            sp, "a CharacterController needs 0.01 < radius < 10 and 2 radius <= height < 20");
+        s.Require(w->speed >= 0 && w->runSpeed >= 0 && w->turnSpeed >= 0 && w->mouseTurn >= 0 &&
+                      w->gravity >= 0 && w->speed < 1000 && w->runSpeed < 1000,
+                  c, sp, "a CharacterController's speeds, turn rates and gravity must be positive");
+        s.Require(w->stepHeight >= 0 && w->stepHeight < w->height, c, sp,
+                  "a CharacterController's stepHeight must be from 0 to below its height");
+        if (auto* v = c.Get("moveStick")) s.LateComponentRef(*v, sp, "moveStick", &w->moveStick);
+        if (auto* v = c.Get("lookStick")) s.LateComponentRef(*v, sp, "lookStick", &w->lookStick);
+        return w;
+    }
+
+    static std::unique_ptr<engine::Component> MakeRig(SceneBuilderImpl& s, const Json& c,
+                                                      GameObject&, Space& sp) {
+        s.CheckKeys(c, sp,
+                    {"type", "enabled", "body", "follow", "lookAt", "cameraDistance", "height",
+                     "damping", "minDistance"});
+        auto r = std::make_unique<FollowRig>();
+        if (auto* v = c.Get("body")) {
+            std::string b = s.String(*v, sp);
+            if (b == "framing")
+                r->body = FollowRig::Body::Framing;
+            else if (b == "fixed")
+                r->body = FollowRig::Body::Fixed;
+            else
+                s.Fail(*v, sp, "a FollowRig's body must be framing or fixed");
+        }
+        const Json* follow = c.Get("follow");
+        s.Require(follow, c, sp, "a FollowRig needs \"follow\": the path of its target");
+        s.LateObjectRef(*follow, sp, &r->follow);
+        if (auto* v = c.Get("lookAt")) s.LateObjectRef(*v, sp, &r->lookAt);
+        if (auto* v = c.Get("cameraDistance")) r->cameraDistance = s.Number(*v, sp);
+        if (auto* v = c.Get("height")) r->height = s.Number(*v, sp);
+        if (auto* v = c.Get("damping")) r->damping = s.Number(*v, sp);
+        if (auto* v = c.Get("minDistance")) r->minDistance = s.Number(*v, sp);
+        s.Require(
+            r->cameraDistance >= 0 && r->cameraDistance < 1e4f && r->damping >= 0 &&
+                r->damping < 100 && r->minDistance >= 0 && r->minDistance < 1e4f &&
+                std::fabs(r->height) < 1e4f,
+            c, sp,
+            "a FollowRig's cameraDistance, minDistance and damping must be 0 or more and sane");
+        return r;
+    }
+
     const Engine& engine_;
     Scene& scene_;
+    std::vector<std::function<void()>> componentRefs_;
     std::vector<std::unique_ptr<Space>> spaces_;
     std::vector<PendingField> fields_;
     std::vector<PendingBinding> bindings_;

@@ -23,6 +23,15 @@ public:
     float height = 4;              // m above the target (framing body)
     float damping = 0.4f;          // s to close most of the gap; 0 snaps
     float minDistance = 2;  // the rig never comes closer than this, whatever the distance says
+
+    // One frame of dt seconds; the engine calls it after every behaviour's LateUpdate. A rig
+    // that did not run last frame (just shown, or the scene's first frame) snaps into place.
+    void Step(float dt, long long frame);
+
+private:
+    bool haveOffset_ = false;
+    Vec3 offset_;  // fixed body: the rig's place in the target's frame, taken once
+    long long lastFrame_ = -2;
 };
 
 }  // namespace engine

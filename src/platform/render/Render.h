@@ -103,8 +103,14 @@ public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.1f;
     float farClip = 1000;
-    int depth = 0;  // the enabled camera of highest depth draws the view
+    int depth = 0;  // the enabled full-screen camera of highest depth draws the view
     Color background{0.5f, 0.6f, 0.7f, 1};
+    // Where on the screen it draws, in fractions of the screen from the bottom left. A camera
+    // with a smaller rect (a mirror) draws over the main view when its depth is higher.
+    struct Rect {
+        float x = 0, y = 0, w = 1, h = 1;
+    } rect;
+    bool FullScreen() const { return rect.x <= 0 && rect.y <= 0 && rect.w >= 1 && rect.h >= 1; }
 };
 
 struct Environment {

@@ -83,6 +83,29 @@ const Bad kBad[] = {
     {"bad sound file", R"({"name": "A", "components": [
       {"type": "AudioSource", "clip": "sounds/bad.wav"}]})",
      "sound \"sounds/bad.wav\": not a WAV file", R"("sounds/bad.wav")"},
+    {"camera rect off the screen", R"({"name": "A", "components": [
+      {"type": "Camera", "rect": [0.7, 0, 0.5, 0.3]}]})",
+     "camera rect must lie on the screen", "[0.7"},
+    {"stick without a rect", R"({"name": "A", "components": [
+      {"type": "Joystick"}]})",
+     "a Joystick needs a \"rect\"", R"({"type": "Joystick")"},
+    {"stick dead zone", R"({"name": "A", "rect": {}, "components": [
+      {"type": "Joystick", "deadZone": 1}]})",
+     "deadZone must be from 0", R"({"type": "Joystick")"},
+    {"move stick that is not a stick", R"({"name": "A", "components": [
+      {"type": "CharacterController", "moveStick": "A"}]})",
+     "\"moveStick\": object \"A\" has no Joystick", R"("A"}]})"},
+    {"walker thinner than tall", R"({"name": "A", "components": [
+      {"type": "CharacterController", "radius": 1, "height": 1.5}]})",
+     "2 radius <= height", R"({"type": "CharacterController")"},
+    {"rig body", R"({"name": "A", "components": [
+      {"type": "FollowRig", "follow": "A", "body": "orbit"}]})",
+     "body must be framing or fixed", R"("orbit")"},
+    {"rig without a target", R"({"name": "A", "components": [{"type": "FollowRig"}]})",
+     "a FollowRig needs \"follow\"", R"({"type": "FollowRig")"},
+    {"rig target missing", R"({"name": "A", "components": [
+      {"type": "FollowRig", "follow": "/Bus"}]})",
+     "no object \"/Bus\" in the scene", R"("/Bus")"},
 };
 
 using SceneErrors = EngineFixture;
