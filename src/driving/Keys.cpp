@@ -1,6 +1,7 @@
 #include "driving/Keys.h"
 
 #include "driving/BackWheel.h"
+#include "driving/ManScript.h"
 #include "frontend/HomeScript.h"
 #include "game/BusOnegarajState.h"
 #include "game/DepartureCycleState.h"
@@ -468,6 +469,7 @@ void Keys::CamOnes() {
 }
 
 void Keys::ManBtnPress() {
+    if (ManScript* man = engine::FindObjectOfType<ManScript>()) man->ManButton();
     Cam = 10;
 }
 void Keys::Busbtnpress() {
