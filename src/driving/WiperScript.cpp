@@ -1,37 +1,19 @@
 #include "driving/WiperScript.h"
 
+#include <iterator>
+
 namespace game {
 
 namespace {
 struct Blink {
     int object;  // W1 to W20
     float half;  // seconds shown, then as long hidden
-    const char* show;
-    const char* hide;
 };
 
 // In the order the wipers are scheduled each frame.
 const Blink kBlinks[] = {
-    {1, 1, "One", "Ones"},
-    {2, 2, "Two", "Twos"},
-    {3, 2, "Three", "Threes"},
-    {20, 3, "Twenty", "Twentys"},
-    {4, 1, "Fore", "Fores"},
-    {5, 2, "Five", "Fives"},
-    {6, 2, "Six", "Sixs"},
-    {7, 2, "Seven", "Sevens"},
-    {8, 3, "Eight", "Eights"},
-    {9, 2, "Nine", "Nines"},
-    {10, 3, "Ten", "Tens"},
-    {11, 2, "Eleven", "Elevens"},
-    {12, 3, "Twelwe", "Twelwes"},
-    {13, 2, "Thirteen", "Thirteens"},
-    {14, 3, "Forteen", "Forteens"},
-    {15, 2, "Fifteen", "Fifteens"},
-    {16, 3, "Sixteen", "Sixteens"},
-    {17, 2, "Seventeen", "Seventeens"},
-    {18, 3, "Eighteen", "Eighteens"},
-    {19, 3, "Nineteen", "Nineteens"},
+    {1, 1},  {2, 2},  {3, 2},  {20, 3}, {4, 1},  {5, 2},  {6, 2},  {7, 2},  {8, 3},  {9, 2},
+    {10, 3}, {11, 2}, {12, 3}, {13, 2}, {14, 3}, {15, 2}, {16, 3}, {17, 2}, {18, 3}, {19, 3},
 };
 }  // namespace
 
@@ -108,8 +90,22 @@ void WiperScript::Set(int n, bool shown) {
     Wiper(n)->SetActive(shown);
 }
 
+// Scheduling every object's flip anew each frame would keep about 2,400 calls pending at 60
+// frames per second; one timer per object gives the same blink pattern with nothing pending:
+// an object flips one half-period after the first frame that saw its previous state.
 void WiperScript::Update() {
-    for (const Blink& b : kBlinks) Invoke(Wiper(b.object)->activeSelf() ? b.hide : b.show, b.half);
+    double now = engine::Engine::Get().time();
+    for (std::size_t i = 0; i < std::size(kBlinks); ++i) {
+        const Blink& b = kBlinks[i];
+        if (!armed_[i]) {
+            due_[i] = now + b.half;
+            armed_[i] = true;
+        } else if (now >= due_[i] - 1e-6) {
+            ObjectRef& w = Wiper(b.object);
+            w->SetActive(!w->activeSelf());
+            armed_[i] = false;  // the next frame is the first to see the new state
+        }
+    }
 }
 
 void WiperScript::One() {

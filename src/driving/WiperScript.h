@@ -1,6 +1,6 @@
 // The cabin's wiper effect: twenty objects that each blink with a half-period of 1, 2 or 3
-// seconds. Each frame schedules every object's next flip, so an object's state is always the
-// opposite of its state one half-period earlier.
+// seconds, so an object's state is always the opposite of its state one half-period earlier.
+// The forty show and hide operations stay callable on their own.
 #pragma once
 
 #include "game/Game.h"
@@ -59,6 +59,10 @@ public:
 private:
     ObjectRef& Wiper(int n);
     void Set(int n, bool shown);
+
+    // Per object, in the order of the blink table: when it flips next, once a frame saw its state.
+    bool armed_[20] = {};
+    double due_[20] = {};
 };
 
 }  // namespace game

@@ -67,6 +67,8 @@ TEST_F(WiperScriptTest, EachObjectBlinksWithItsHalfPeriod) {
             EXPECT_GT(seen + d, times.back() - 1e-6);
             EXPECT_EQ(flips[n].size() % 2 == 0, state[n] == (n % 2 == 1));
         }
+        // The blinking keeps no timed calls waiting.
+        EXPECT_EQ(Engine::Get().scheduler().Pending(), 0u);
         EXPECT_EQ(flips[1], flips[4]);
         EXPECT_EQ(flips[3], flips[5]);
         EXPECT_EQ(flips[10], flips[20]);
