@@ -171,6 +171,7 @@ void Engine::Frame(float dt) {
     StartPending();
 
     if (s && timeScale_ > 0) {
+        if (physics_) physics_->BeforeSteps(deltaTime_);
         // Fixed steps of scaled time; the small slack keeps 1/60 s frames from drifting.
         while (physicsTime_ + kFixedStep <= time_ + 1e-9) {
             physicsTime_ += kFixedStep;

@@ -36,6 +36,9 @@ public:
     virtual void SceneUnloading(Scene& scene) = 0;
     // One fixed step; delivers its trigger and collision events through the engine after it.
     virtual void Step(float dt) = 0;
+    // Once a frame before its fixed steps, with the frame's scaled time (not while paused):
+    // what follows the frame rather than the step (a walker turning with the mouse).
+    virtual void BeforeSteps(float /*dt*/) {}
 };
 
 // Draws a frame (the desktop renderer); headless there is none.

@@ -1,8 +1,12 @@
 #include "platform/physics/PhysicsScene.h"
 
+#include <cmath>
+
 #include "platform/engine/Log.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Render.h"
+#include "platform/ui/Joystick.h"
 
 namespace engine {
 namespace {
@@ -75,6 +79,11 @@ void PhysicsScene::SceneLoaded(Scene& scene) {
         if (auto* rb = o->GetComponent<RigidBody>()) AddRigid(*o, *rb);
     }
     for (auto& o : scene.objects) {
+        if (auto* w = o->GetComponent<CharacterController>()) {
+            // The walker is its own body: a collider beside it only shows its size.
+            AddWalker(*o, *w);
+            continue;
+        }
         if (UnderRigidBody(*o)) {
             // Trigger volumes carried by a vehicle follow it as volumes of their own.
             for (Collider* c : o->GetComponents<Collider>())
@@ -163,6 +172,104 @@ void PhysicsScene::AddStandalone(GameObject& o, Collider& c, bool follows) {
     }
 }
 
+void PhysicsScene::AddWalker(GameObject& o, CharacterController& w) {
+    int id = world_->AddCharacter(w.radius, w.height, {o.position(), Quat()},
+                                  reinterpret_cast<std::int64_t>(&o));
+    w.bodyId = id;
+    BodyEntry& e = bodies_[id];
+    e.object = &o;
+    e.walker = &w;
+    e.follows = true;
+    e.lastPosition = o.position();
+    e.lastRotation = o.rotation();
+    e.enabled = true;
+    if (!w.isActiveAndEnabled()) {
+        world_->SetBodyEnabled(id, false);
+        e.enabled = false;
+    }
+}
+
+namespace {
+
+// Heading about the vertical axis, in degrees, of a rotation.
+float Yaw(const Quat& q) {
+    Vec3 f = q * Vec3::Forward();
+    return std::atan2(f.x, f.z) * kRad2Deg;
+}
+
+}  // namespace
+
+void PhysicsScene::BeforeSteps(float dt) {
+    // Turning follows the frame, so a mouse movement turns the walker once whatever the
+    // number of physics steps in the frame.
+    for (auto& [id, e] : bodies_) {
+        if (!e.walker || !e.enabled || !e.walker->isActiveAndEnabled()) continue;
+        const CharacterController& w = *e.walker;
+        float degrees = 0;
+        if (w.lookStick) degrees += w.lookStick->Horizontal() * w.turnSpeed * dt;
+        // The mouse looks only while its right button is held, so it can still click.
+        if (!w.lookX.empty() && Input::MouseButton(1))
+            degrees += Input::GetAxis(w.lookX) * w.mouseTurn;
+        if (degrees != 0) e.object->Rotate(Vec3::Up(), degrees, Space::World);
+    }
+}
+
+void PhysicsScene::Walk(int id, BodyEntry& e, float dt) {
+    CharacterController& w = *e.walker;
+    GameObject& o = *e.object;
+    Vec3 start = o.position();
+    if (start != e.lastPosition) {
+        // Placed by the game (at a bus door): a fresh start there.
+        e.grounded = false;
+        e.verticalSpeed = 0;
+        e.ground = 0;
+        world_->SetPose(id, {start, Quat()});
+    } else if (e.ground && world_->HasBody(e.ground)) {
+        // Carried by what it stands on (a moving bus), turning with it.
+        physics::Pose g = world_->GetPose(e.ground);
+        Vec3 carried = g.position + g.rotation * e.onGround;
+        float turn = Yaw(g.rotation) - Yaw(e.groundRotation);
+        if (carried != start) start = carried;
+        if (turn != 0) o.Rotate(Vec3::Up(), turn, Space::World);
+    }
+
+    float x = w.moveStick ? w.moveStick->Horizontal() : Input::GetAxis(w.moveX);
+    float y = w.moveStick ? w.moveStick->Vertical() : Input::GetAxis(w.moveY);
+    Vec2 stick{x, y};
+    if (stick.Length() > 1) stick = stick * (1 / stick.Length());
+    float speed = !w.run.empty() && Input::GetKey(w.run) ? w.runSpeed : w.speed;
+    Vec3 forward = o.forward();
+    forward.y = 0;
+    forward = forward.Length() > 1e-4f ? forward.Normalized() : Vec3::Forward();
+    Vec3 right{forward.z, 0, -forward.x};
+
+    physics::CharacterStep step;
+    step.feet = start;
+    step.walk = (forward * stick.y + right * stick.x) * (speed * dt);
+    step.verticalSpeed = e.verticalSpeed;
+    step.grounded = e.grounded;
+    world_->MoveCharacter(id, step, w.stepHeight, w.gravity, dt);
+
+    w.velocity = (step.feet - e.lastPosition) * (1 / dt);
+    w.isGrounded = step.grounded;
+    e.grounded = step.grounded;
+    e.verticalSpeed = step.verticalSpeed;
+    e.ground = 0;
+    if (step.ground) {
+        BodyEntry* g = Entry(step.ground);
+        // Only what moves needs following; the scenery stays put.
+        if (g && g->rigid) {
+            physics::Pose pose = world_->GetPose(step.ground);
+            e.ground = step.ground;
+            e.onGround = pose.rotation.Inverse() * (step.feet - pose.position);
+            e.groundRotation = pose.rotation;
+        }
+    }
+    o.SetPosition(step.feet);
+    e.lastPosition = o.position();
+    e.lastRotation = o.rotation();
+}
+
 void PhysicsScene::SceneUnloading(Scene&) {
     for (auto& [id, e] : bodies_)
         if (e.rigid) e.rigid->link = nullptr;
@@ -179,8 +286,23 @@ PhysicsScene::BodyEntry* PhysicsScene::Entry(int bodyId) {
 void PhysicsScene::Step(float dt) {
     if (!world_) return;
     for (auto& [id, e] : bodies_) {
-        bool on =
-            e.object->activeInHierarchy() && (e.rigid ? e.rigid->enabled : e.collider->enabled);
+        bool on = e.object->activeInHierarchy() && (e.rigid    ? e.rigid->enabled
+                                                    : e.walker ? e.walker->enabled
+                                                               : e.collider->enabled);
+        if (e.walker) {
+            // Walkers move after the world's step, on it; hidden, they stay out of it.
+            if (on != e.enabled) {
+                world_->SetBodyEnabled(id, on);
+                e.enabled = on;
+                e.grounded = false;
+                e.ground = 0;
+                e.verticalSpeed = 0;
+                e.lastPosition = e.object->position();
+                if (on) world_->SetPose(id, {e.lastPosition, Quat()});
+            }
+            if (!on) e.walker->velocity = {};
+            continue;
+        }
         if (on != e.enabled) {
             world_->SetBodyEnabled(id, on);
             e.enabled = on;
@@ -212,6 +334,8 @@ void PhysicsScene::Step(float dt) {
         e.lastPosition = e.object->position();
         e.lastRotation = e.object->rotation();
     }
+    for (auto& [id, e] : bodies_)
+        if (e.walker && e.enabled) Walk(id, e, dt);
     for (WheelCollider* w : wheels_) {
         w->rpm = world_->GetRpm(w->wheelId);
         w->isGrounded = world_->IsGrounded(w->wheelId);

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/CharacterController.h"
 
 namespace physics {
 class World;
@@ -24,6 +25,7 @@ public:
     void SceneLoaded(Scene& scene) override;
     void SceneUnloading(Scene& scene) override;
     void Step(float dt) override;
+    void BeforeSteps(float dt) override;
 
     Vec3 Velocity(const RigidBody& rb) override;
     void SetVelocity(RigidBody& rb, const Vec3& v) override;
@@ -43,9 +45,18 @@ private:
         bool enabled = true;
         Vec3 lastPosition;
         Quat lastRotation;
+        // Walking bodies: what they stand on and where, to be carried when it moves.
+        CharacterController* walker = nullptr;
+        bool grounded = false;
+        float verticalSpeed = 0;
+        int ground = 0;
+        Vec3 onGround;  // the feet in the ground's frame
+        Quat groundRotation;
     };
     void AddRigid(GameObject& o, RigidBody& rb);
     void AddStandalone(GameObject& o, Collider& c, bool follows);
+    void AddWalker(GameObject& o, CharacterController& w);
+    void Walk(int id, BodyEntry& e, float dt);
     BodyEntry* Entry(int bodyId);
 
     std::unique_ptr<physics::World> world_;

@@ -141,6 +141,10 @@ struct Body {
     btVector3 startLinear{0, 0, 0}, startAngular{0, 0, 0};  // at the start of the step
     std::set<BodyId> inside;  // triggers: bodies overlapping after the last step
 
+    // Walking bodies: the capsule swept through the world, standing on the object frame.
+    std::unique_ptr<btCapsuleShape> walker;
+    float walkerHalfHeight = 0;
+
     btCollisionObject* Object() const {
         return rigid ? static_cast<btCollisionObject*>(rigid.get()) : ghost.get();
     }
@@ -195,6 +199,60 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc, Body& body) {
     }
     return nullptr;
 }
+
+// A walking body keeps this gap to what it touches, so the next sweep starts clear of it.
+constexpr float kSkin = 0.01f;
+// Ground up to this steep (about 50 degrees) can be stood on; steeper slopes are slid down.
+constexpr float kWalkableNormalY = 0.64f;
+
+// The nearest solid thing a swept shape meets: triggers, the mover itself and surfaces it
+// moves along or away from are looked through, so a body resting on the floor walks freely.
+struct SolidSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    SolidSweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+        : ClosestConvexResultCallback(from, to),
+          self_(self),
+          direction_((to - from).normalized()) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object != self_ && object->hasContactResponse();
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        btVector3 normal = normalInWorldSpace
+                               ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                     result.m_hitNormalLocal;
+        if (normal.dot(direction_) > -1e-3f) return 1;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    const btCollisionObject* self_;
+    btVector3 direction_;
+};
+
+// How far a shape at a place sinks into solid things: the sum of the ways out.
+struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
+    explicit PenetrationCallback(const btCollisionObject* self, const btCollisionObject* probe)
+        : self_(self), probe_(probe) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object != self_ && object != probe_ && object->hasContactResponse();
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        float depth = -float(point.getDistance());
+        if (depth <= 1e-4f) return 0;
+        // The normal on B points towards A: out for the probe when the probe is A.
+        btVector3 out =
+            a->getCollisionObject() == probe_ ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        if (depth > deepest) deepest = depth;
+        push += out * depth;
+        return 0;
+    }
+    const btCollisionObject* self_;
+    const btCollisionObject* probe_;
+    btVector3 push{0, 0, 0};
+    float deepest = 0;
+};
 
 }  // namespace
 
@@ -321,6 +379,60 @@ struct World::Impl {
             }
             wheel.spin = std::fmod(wheel.spin + wheel.omega * dt, kTwoPi);
             if (wheel.spin < 0) wheel.spin += kTwoPi;
+        }
+    }
+
+    struct Sweep {
+        bool hit = false;
+        float fraction = 1;
+        btVector3 normal{0, 1, 0};
+        BodyId body = 0;
+    };
+
+    // The walker's capsule swept between two centre points.
+    Sweep SweepWalker(const Body& walker, const btVector3& from, const btVector3& to) const {
+        Sweep out;
+        if ((to - from).length2() < 1e-12f) return out;
+        SolidSweepCallback cb(from, to, walker.Object());
+        btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
+        world.convexSweepTest(walker.walker.get(), a, b, cb, 0);
+        if (!cb.hasHit()) return out;
+        out.hit = true;
+        out.fraction = float(cb.m_closestHitFraction);
+        out.normal = cb.m_hitNormalWorld.normalized();
+        out.body = cb.m_hitCollisionObject ? cb.m_hitCollisionObject->getUserIndex() : 0;
+        return out;
+    }
+
+    // Moves the centre along `move` until something is met, keeping the skin gap; returns the
+    // sweep for the caller's sliding.
+    Sweep MoveWalker(const Body& walker, btVector3& centre, const btVector3& move) const {
+        Sweep hit = SweepWalker(walker, centre, centre + move);
+        if (!hit.hit) {
+            centre += move;
+            return hit;
+        }
+        float length = float(move.length());
+        float go = std::max(0.0f, hit.fraction * length - kSkin);
+        centre += move * (go / length);
+        return hit;
+    }
+
+    // A walker placed inside something (put at a door that a bus then parks on) is pushed
+    // out the shortest way before it moves.
+    void PushOut(const Body& walker, btVector3& centre) {
+        btCollisionObject probe;
+        probe.setCollisionShape(walker.walker.get());
+        for (int i = 0; i < 4; ++i) {
+            probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+            PenetrationCallback cb(walker.Object(), &probe);
+            world.contactTest(&probe, cb);
+            if (cb.deepest <= 1e-3f) return;
+            btVector3 push = cb.push;
+            float len = float(push.length());
+            if (len < 1e-6f) return;
+            // No more than the deepest contact asks for in one go, and a little skin on top.
+            centre += push * (std::min(len, cb.deepest) / len) + push.normalized() * kSkin;
         }
     }
 
@@ -791,6 +903,97 @@ const std::vector<TriggerEvent>& World::TriggerEvents() const {
 
 const std::vector<CollisionEvent>& World::CollisionEvents() const {
     return impl_->collisionEvents;
+}
+
+BodyId World::AddCharacter(float radius, float height, const Pose& pose, std::int64_t user) {
+    BodyDesc desc;
+    ShapeDesc capsule;
+    capsule.type = ShapeType::Capsule;
+    capsule.radius = radius;
+    capsule.height = height;
+    capsule.center = {0, height / 2, 0};
+    desc.shapes.push_back(capsule);
+    desc.pose = {pose.position, Quat()};
+    desc.kinematic = true;
+    desc.friction = 0;
+    desc.user = user;
+    BodyId id = AddBody(desc);
+    Body& body = *impl_->Find(id);
+    body.walker = std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2 * radius));
+    body.walkerHalfHeight = height / 2;
+    return id;
+}
+
+void World::MoveCharacter(BodyId id, CharacterStep& step, float stepHeight, float gravity,
+                          float dt) {
+    Body* body = impl_->Find(id);
+    if (!body || !body->walker || !body->enabled || !(dt > 0)) return;
+    const btVector3 up(0, 1, 0);
+    btVector3 centre = ToBt(step.feet) + up * body->walkerHalfHeight;
+    impl_->PushOut(*body, centre);
+
+    bool wasGrounded = step.grounded;
+    if (wasGrounded)
+        step.verticalSpeed = 0;
+    else
+        step.verticalSpeed -= gravity * dt;
+
+    // Up by the step height first, so that the move across clears a low step...
+    float lifted = 0;
+    if (wasGrounded && stepHeight > 0) {
+        btVector3 before = centre;
+        impl_->MoveWalker(*body, centre, up * stepHeight);
+        lifted = float((centre - before).y());
+    }
+
+    // ...then across, sliding along what is in the way...
+    btVector3 wanted(step.walk.x, 0, step.walk.z);
+    btVector3 remaining = wanted;
+    for (int i = 0; i < 4 && remaining.length2() > 1e-12f; ++i) {
+        btVector3 before = centre;
+        Impl::Sweep hit = impl_->MoveWalker(*body, centre, remaining);
+        if (!hit.hit) break;
+        btVector3 wall(hit.normal.x(), 0, hit.normal.z());
+        if (wall.length2() < 1e-8f) break;
+        wall.normalize();
+        btVector3 left = remaining - (centre - before);
+        left.setY(0);
+        remaining = left - wall * left.dot(wall);
+        // Into a corner: stop rather than shuffle back and forth.
+        if (remaining.dot(wanted) <= 0) break;
+    }
+
+    // ...then down again: back to the ground (following it down a step), or falling.
+    float rise = std::max(0.0f, step.verticalSpeed * dt);
+    float fall = std::max(0.0f, -step.verticalSpeed * dt);
+    if (rise > 0) impl_->MoveWalker(*body, centre, up * rise);
+    float snap = wasGrounded ? stepHeight : 0;
+    float down = lifted + snap + fall;
+    step.grounded = false;
+    step.ground = 0;
+    if (down > 0) {
+        Impl::Sweep hit = impl_->SweepWalker(*body, centre, centre - up * down);
+        if (!hit.hit) {
+            centre -= up * (lifted + fall);
+        } else {
+            float go = std::max(0.0f, hit.fraction * down - kSkin);
+            centre -= up * go;
+            if (hit.normal.y() >= kWalkableNormalY || wasGrounded) {
+                // Steep ground still holds a walker that was standing (the rim of a step it
+                // is climbing or leaving); one that falls onto it slides off.
+                step.grounded = true;
+                step.ground = hit.body;
+                step.verticalSpeed = 0;
+            } else {
+                btVector3 slide = -up * (down - go);
+                slide -= hit.normal * slide.dot(hit.normal);
+                impl_->MoveWalker(*body, centre, slide);
+            }
+        }
+    }
+
+    step.feet = FromBt(centre - up * body->walkerHalfHeight);
+    SetPose(id, {step.feet, Quat()});
 }
 
 RayHit World::Raycast(const Vec3& from, const Vec3& to, BodyId ignore) const {

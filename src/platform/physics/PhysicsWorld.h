@@ -26,23 +26,23 @@ enum class ShapeType { Box, Sphere, Capsule, Cylinder, Mesh };
 
 struct ShapeDesc {
     ShapeType type = ShapeType::Box;
-    Vec3 center;             // offset in the body's frame
-    Quat rotation;           // in the body's frame
-    Vec3 size{1, 1, 1};      // box: full extents; cylinder: diameter x, height y, diameter z
-    float radius = 0.5f;     // sphere, capsule
-    float height = 2.0f;     // capsule: total height along Y, caps included
-    std::vector<Vec3> vertices;         // mesh (static bodies only): triangle soup
+    Vec3 center;                 // offset in the body's frame
+    Quat rotation;               // in the body's frame
+    Vec3 size{1, 1, 1};          // box: full extents; cylinder: diameter x, height y, diameter z
+    float radius = 0.5f;         // sphere, capsule
+    float height = 2.0f;         // capsule: total height along Y, caps included
+    std::vector<Vec3> vertices;  // mesh (static bodies only): triangle soup
     std::vector<std::uint32_t> indices;  // three per triangle
 };
 
 struct BodyDesc {
     std::vector<ShapeDesc> shapes;
     Pose pose;
-    float mass = 0;        // 0 makes a static body
+    float mass = 0;  // 0 makes a static body
     bool kinematic = false;
     bool trigger = false;  // reports overlaps, never pushes
     bool hasCenterOfMass = false;
-    Vec3 centerOfMass;     // in the body's frame, when hasCenterOfMass
+    Vec3 centerOfMass;  // in the body's frame, when hasCenterOfMass
     float friction = 0.8f;
     float restitution = 0.0f;
     float linearDamping = 0.0f;
@@ -75,7 +75,7 @@ struct TriggerEvent {
 
 struct CollisionEvent {
     BodyId a = 0, b = 0;
-    Vec3 relativeVelocity;  // velocity of a relative to b at the first contact
+    Vec3 relativeVelocity;          // velocity of a relative to b at the first contact
     std::vector<Contact> contacts;  // normals pointing from b towards a
 };
 
@@ -84,6 +84,15 @@ struct RayHit {
     BodyId body = 0;
     Vec3 point, normal;
     float distance = 0;
+};
+
+// One physics step of a walking body (see World::MoveCharacter).
+struct CharacterStep {
+    Vec3 feet;                // in: where it stands; out: where it ends up
+    Vec3 walk;                // the horizontal move wanted this step, m
+    float verticalSpeed = 0;  // in and out, m/s, up positive
+    bool grounded = false;    // in: stood on something last step; out: stands now
+    BodyId ground = 0;        // out: what it stands on (0 for nothing)
 };
 
 class World {
@@ -104,7 +113,7 @@ public:
 
     Pose GetPose(BodyId id) const;
     void SetPose(BodyId id, const Pose& pose);  // teleport
-    Vec3 GetVelocity(BodyId id) const;  // of the centre of mass
+    Vec3 GetVelocity(BodyId id) const;          // of the centre of mass
     void SetVelocity(BodyId id, const Vec3& v);
     Vec3 GetAngularVelocity(BodyId id) const;  // rad/s
     void SetAngularVelocity(BodyId id, const Vec3& w);
@@ -114,7 +123,7 @@ public:
     void AddForce(BodyId id, const Vec3& force);  // at the centre of mass, for the next step
 
     WheelId AddWheel(BodyId body, const WheelDesc& desc);  // 0 unless the body is dynamic
-    void SetMotorTorque(WheelId id, float newtonMetres);  // positive drives towards +Z
+    void SetMotorTorque(WheelId id, float newtonMetres);   // positive drives towards +Z
     void SetBrakeTorque(WheelId id, float newtonMetres);
     void SetSteerAngle(WheelId id, float degrees);  // positive turns towards +X
     float GetMotorTorque(WheelId id) const;
@@ -131,6 +140,14 @@ public:
     const std::vector<CollisionEvent>& CollisionEvents() const;
 
     RayHit Raycast(const Vec3& from, const Vec3& to, BodyId ignore = 0) const;
+
+    // A walking body: an upright capsule standing on the pose's position. It is kinematic, so
+    // moving bodies bump into it, trigger volumes see it and it pushes nothing; it moves only
+    // by MoveCharacter (or SetPose, a teleport).
+    BodyId AddCharacter(float radius, float height, const Pose& pose, std::int64_t user = 0);
+    // Moves a walking body by swept tests against everything solid: it climbs up to
+    // stepHeight, slides along walls, falls under gravity and lands on what it meets.
+    void MoveCharacter(BodyId id, CharacterStep& step, float stepHeight, float gravity, float dt);
 
 private:
     struct Impl;
