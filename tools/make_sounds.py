@@ -409,7 +409,8 @@ def blinker():
     """The flasher relay: tick as the lamp comes on, tock as it goes off."""
     out = silence(0.8)
     mix(out, ring_burst(0.03, [(2800, 1.0, 0.003), (4100, 0.6, 0.002), (1200, 0.3, 0.004)]), 0)
-    mix(out, ring_burst(0.03, [(1700, 1.0, 0.004), (2600, 0.5, 0.003), (800, 0.3, 0.005)]), int(0.4 * RATE), 0.8)
+    tock = ring_burst(0.03, [(1700, 1.0, 0.004), (2600, 0.5, 0.003), (800, 0.3, 0.005)])
+    mix(out, tock, int(0.4 * RATE), 0.8)
     return level(out, 0.4)
 
 
@@ -461,7 +462,8 @@ def door_open():
     rng = random.Random(31)
     n = int(RATE * 1.1)
     air = envelope(hiss(n, rng), [(0, 0), (0.006, 1.0), (0.15, 0.6), (0.7, 0.15), (1.1, 0)])
-    move = envelope(lowpass(lowpass(noise(n, rng), 220), 220), [(0, 0), (0.15, 0), (0.3, 1), (0.75, 1), (0.85, 0), (1.1, 0)])
+    move = envelope(lowpass(lowpass(noise(n, rng), 220), 220),
+                    [(0, 0), (0.15, 0), (0.3, 1), (0.75, 1), (0.85, 0), (1.1, 0)])
     out = [0.55 * a + 1.8 * m for a, m in zip(air, move)]
     mix(out, thump(0.2, 80, 0.4, rng), int(0.83 * RATE), 0.5)
     return level(fade(out, 0.002, 0.05), 0.6)
@@ -470,8 +472,10 @@ def door_open():
 def door_close():
     rng = random.Random(32)
     n = int(RATE * 1.0)
-    air = envelope(hiss(n, rng, 3000), [(0, 0), (0.008, 1.0), (0.3, 0.3), (0.5, 0.05), (0.6, 0.3), (0.95, 0)])
-    move = envelope(lowpass(lowpass(noise(n, rng), 200), 200), [(0, 0), (0.05, 0), (0.15, 1), (0.5, 1), (0.55, 0), (1, 0)])
+    air = envelope(hiss(n, rng, 3000),
+                   [(0, 0), (0.008, 1.0), (0.3, 0.3), (0.5, 0.05), (0.6, 0.3), (0.95, 0)])
+    move = envelope(lowpass(lowpass(noise(n, rng), 200), 200),
+                    [(0, 0), (0.05, 0), (0.15, 1), (0.5, 1), (0.55, 0), (1, 0)])
     out = [0.45 * a + 1.8 * m for a, m in zip(air, move)]
     mix(out, thump(0.35, 62, 0.6, rng), int(0.52 * RATE), 1.0)
     return level(fade(out, 0.002, 0.05), 0.65)
@@ -486,7 +490,8 @@ def shutter():
     t = 0.01
     while t < 1.3:
         m = rng.choice(metals)
-        modes = [(f * rng.uniform(0.97, 1.03), a, rng.uniform(0.004, 0.009)) for f, a in zip(m, (1.0, 0.6, 0.35))]
+        modes = [(f * rng.uniform(0.97, 1.03), a, rng.uniform(0.004, 0.009))
+                 for f, a in zip(m, (1.0, 0.6, 0.35))]
         speed = min(1.0, t / 0.15)
         mix(out, ring_burst(0.04, modes), int(t * RATE), rng.uniform(0.5, 1.0) * speed)
         t += 1 / 24 * rng.uniform(0.7, 1.3)
