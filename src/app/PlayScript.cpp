@@ -17,6 +17,7 @@
 #include "platform/services/Platform.h"
 #include "platform/services/StandIns.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Ui.h"
 
 namespace app {
@@ -446,6 +447,13 @@ struct PlayScriptRunner::Impl {
         } else if (c == "axis") {
             Need(w, 3, "axis NAME VALUE");
             Input::SetAxis(Unquote(w[1]), Num(w[2]));
+        } else if (c == "mouse") {
+            // A mouse button held or let go (0 left, 1 right, 2 middle): the walker looks
+            // around with the mouse only while the right one is held.
+            Need(w, 3, "mouse down|up BUTTON");
+            if ((w[1] != "down" && w[1] != "up") || (w[2] != "0" && w[2] != "1" && w[2] != "2"))
+                throw Fail{"usage: mouse down|up 0|1|2"};
+            Input::SetMouseButton(w[2][0] - '0', w[1] == "down");
         } else if (c == "tilt") {
             Need(w, 4, "tilt X Y Z");
             Input::SetAcceleration({Num(w[1]), Num(w[2]), Num(w[3])});
@@ -467,6 +475,16 @@ struct PlayScriptRunner::Impl {
             else
                 throw Fail{"usage: pointer down|drag|up TARGET X Y"};
             lastPointer = e.position;
+            // An on-screen stick takes the pointer's place on its rect, the way a finger moves
+            // it; behaviours on the object get the event as well.
+            if (Joystick* j = o.GetComponent<Joystick>()) {
+                Engine& engine = Engine::Get();
+                if (phase == Engine::PointerPhase::Up)
+                    j->Let();
+                else
+                    j->Hold(Joystick::OffsetIn(
+                        Ui::RectOf(o, engine.screenWidth, engine.screenHeight), e.position));
+            }
             Engine::Get().DeliverPointer(o, phase, e);
         }
     }
@@ -777,7 +795,7 @@ struct PlayScriptRunner::Impl {
             Enter(w);
         } else if (c == "collide") {
             Collide(w);
-        } else if (c == "key" || c == "axis" || c == "tilt" || c == "pointer") {
+        } else if (c == "key" || c == "axis" || c == "tilt" || c == "pointer" || c == "mouse") {
             Input(w);
         } else if (c == "set") {
             Need(w, 3, "set VAR VALUE");

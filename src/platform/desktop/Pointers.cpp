@@ -2,6 +2,7 @@
 
 #include "platform/desktop/UiOrder.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Ui.h"
 
 namespace engine::desktop {
@@ -23,6 +24,8 @@ void PointerRouter::Down(Scene& scene, int id, Vec2 p) {
     if (!target) return;
     held_[id] = {target, p};
     if (Button* b = target->GetComponent<Button>()) b->Press();
+    if (Joystick* j = target->GetComponent<Joystick>())
+        j->Hold(Joystick::OffsetIn(Ui::RectOf(*target, w_, h_), p));
     Deliver(*target, Engine::PointerPhase::Down, id, p, {});
 }
 
@@ -32,6 +35,8 @@ void PointerRouter::Move(int id, Vec2 p) {
     Held& h = it->second;
     Vec2 delta = p - h.last;
     h.last = p;
+    if (Joystick* j = h.target->GetComponent<Joystick>())
+        j->Hold(Joystick::OffsetIn(Ui::RectOf(*h.target, w_, h_), p));
     Deliver(*h.target, Engine::PointerPhase::Drag, id, p, delta);
 }
 
@@ -50,6 +55,7 @@ void PointerRouter::Up(int id, Vec2 p) {
             b->Cancel();
     }
     if (Toggle* t = o.GetComponent<Toggle>(); t && over) t->Flip();
+    if (Joystick* j = o.GetComponent<Joystick>()) j->Let();
     Deliver(o, Engine::PointerPhase::Up, id, p, p - h.last);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Ui.h"
 
 namespace engine::desktop {
@@ -23,7 +24,8 @@ void Walk(GameObject& o, bool root, std::vector<GameObject*>& out) {
 }
 
 bool IsControl(const GameObject& o) {
-    return o.GetComponent<Button>() || o.GetComponent<Toggle>() || o.GetComponent<Behaviour>();
+    return o.GetComponent<Button>() || o.GetComponent<Toggle>() || o.GetComponent<Behaviour>() ||
+           o.GetComponent<Joystick>();
 }
 
 }  // namespace
@@ -49,8 +51,10 @@ GameObject* PointerTarget(const std::vector<GameObject*>& order, Vec2 p, float w
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject& o = **it;
         Image* image = o.GetComponent<Image>();
+        Joystick* stick = o.GetComponent<Joystick>();
         bool graphic = (image && image->enabled) || o.GetComponent<Button>() ||
-                       o.GetComponent<Toggle>() || o.GetComponent<Text>();
+                       o.GetComponent<Toggle>() || o.GetComponent<Text>() ||
+                       (stick && stick->enabled);
         if (!graphic || !Ui::RectOf(o, w, h).Contains(p)) continue;
         if (GameObject* control = ControlOf(o)) return Ui::Usable(*control) ? control : nullptr;
         if (image && image->enabled) return nullptr;

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/desktop/UiOrder.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Joystick.h"
 
 namespace engine::desktop {
 namespace {
@@ -116,6 +118,19 @@ std::vector<std::pair<const char*, const char*>> Lines(const ImFont* font, float
     return out;
 }
 
+// The turn of an on-screen object about the screen's normal, in radians, counter-clockwise as
+// seen: its local Z rotation (a steering wheel, a dial's needle).
+float ScreenTurn(const GameObject& o) {
+    Vec3 right = o.localRotation() * Vec3::Right();
+    return std::atan2(right.y, right.x);
+}
+
+// ImGui points of a rect corner turned by `angle` about `pivot` (y grows downwards there).
+ImVec2 Turned(ImVec2 p, ImVec2 pivot, float cosA, float sinA) {
+    float dx = p.x - pivot.x, dy = pivot.y - p.y;  // y up for the turn
+    return ImVec2(pivot.x + dx * cosA - dy * sinA, pivot.y - (dx * sinA + dy * cosA));
+}
+
 }  // namespace
 
 std::string BindingsText(const Button& b) {
@@ -157,6 +172,8 @@ void UiPainter::Draw(const std::vector<GameObject*>& order, const Frame& f, ImDr
         Box box = ToBox(Ui::RectOf(*o, f.width, f.height), f);
         if (Image* img = o->GetComponent<Image>(); img && img->enabled)
             DrawImage(*o, *img, box, scale, f, dl);
+        if (Joystick* j = o->GetComponent<Joystick>(); j && j->enabled)
+            DrawStick(*j, box, scale * f.pointsPerPixel, dl);
         if (Toggle* t = o->GetComponent<Toggle>(); t && t->enabled)
             DrawToggle(*t, box, scale * f.pointsPerPixel, f.hovered == o, dl);
         if (Text* t = o->GetComponent<Text>(); t && t->enabled && !t->text.empty())
@@ -184,6 +201,27 @@ void UiPainter::DrawImage(GameObject& o, const Image& img, const Box& b, float s
     float px = scale * f.pointsPerPixel;
     float rounding = img.rounded ? std::min(12 * px, std::min(p1.x - p0.x, p1.y - p0.y) / 2) : 0;
     unsigned tex = img.texture && f.textureId ? f.textureId(img.texture) : 0;
+    float turn = ScreenTurn(o);
+    if (std::fabs(turn) > 1e-4f && !img.rounded) {
+        // Turned about the rect's pivot, as the object is placed.
+        RectTransform* rt = o.GetComponent<RectTransform>();
+        Vec2 pv = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+        ImVec2 pivot(b.x0 + (b.x1 - b.x0) * pv.x, b.y1 - (b.y1 - b.y0) * pv.y);
+        float cosA = std::cos(turn), sinA = std::sin(turn);
+        ImVec2 q[4] = {Turned(p0, pivot, cosA, sinA), Turned(ImVec2(p1.x, p0.y), pivot, cosA, sinA),
+                       Turned(p1, pivot, cosA, sinA),
+                       Turned(ImVec2(p0.x, p1.y), pivot, cosA, sinA)};
+        if (tex)
+            dl->AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)), q[0],
+                             q[1], q[2], q[3], ImVec2(0, 0), ImVec2(fill, 0), ImVec2(fill, 1),
+                             ImVec2(0, 1), Col(c));
+        else
+            dl->AddQuadFilled(q[0], q[1], q[2], q[3], Col(c));
+        if (hovered && !button->pressed())
+            dl->AddQuad(q[0], q[1], q[2], q[3], IM_COL32(255, 255, 255, 150),
+                        std::max(1.5f, 2.5f * px));
+        return;
+    }
     if (tex)
         dl->AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)), p0, p1,
                             ImVec2(0, 0), ImVec2(fill, 1), Col(c), rounding);
@@ -191,6 +229,18 @@ void UiPainter::DrawImage(GameObject& o, const Image& img, const Box& b, float s
         dl->AddRectFilled(p0, p1, Col(c), rounding);
     if (hovered && !button->pressed())
         dl->AddRect(p0, p1, IM_COL32(255, 255, 255, 150), rounding, 0, std::max(1.5f, 2.5f * px));
+}
+
+void UiPainter::DrawStick(const Joystick& j, const Box& b, float px, ImDrawList* dl) {
+    ImVec2 c((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
+    float r = std::min(b.x1 - b.x0, b.y1 - b.y0) / 2;
+    if (r < 2) return;
+    // A see-through ring with the knob where the stick reads, so the scene shows through.
+    dl->AddCircleFilled(c, r, IM_COL32(0, 0, 0, 55), 48);
+    dl->AddCircle(c, r, IM_COL32(255, 255, 255, 130), 48, std::max(1.5f, 3 * px));
+    float knob = r * 0.38f;
+    ImVec2 k(c.x + j.Horizontal() * (r - knob), c.y - j.Vertical() * (r - knob));
+    dl->AddCircleFilled(k, knob, IM_COL32(255, 255, 255, j.held() ? 190 : 140), 32);
 }
 
 void UiPainter::DrawToggle(const Toggle& t, const Box& b, float px, bool hovered, ImDrawList* dl) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Scene.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Ui.h"
 
 struct ImDrawList;
@@ -41,6 +42,7 @@ private:
     Box ToBox(const ScreenRect& r, const Frame& f) const;
     void DrawImage(GameObject& o, const Image& img, const Box& b, float scale, const Frame& f,
                    ImDrawList* dl);
+    void DrawStick(const Joystick& j, const Box& b, float px, ImDrawList* dl);
     void DrawToggle(const Toggle& t, const Box& b, float scale, bool hovered, ImDrawList* dl);
     void DrawText(GameObject& o, const Text& t, const Box& b, float scale, const Frame& f,
                   ImDrawList* dl);

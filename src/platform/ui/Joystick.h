@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Ui.h"
 
 namespace engine {
 
@@ -26,6 +27,12 @@ public:
     void Hold(Vec2 offset);
     void Let();
     bool held() const { return held_; }
+    // A pointer at `p` on the stick's screen rect `r` (pixels from the bottom left): its
+    // offset from the rect's centre over half the rect's size, what Hold takes.
+    static Vec2 OffsetIn(const ScreenRect& r, Vec2 p) {
+        return {r.w > 0 ? (p.x - r.center().x) / (r.w / 2) : 0,
+                r.h > 0 ? (p.y - r.center().y) / (r.h / 2) : 0};
+    }
 
 private:
     bool held_ = false;

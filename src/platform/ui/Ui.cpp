@@ -5,6 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registry.h"
+#include "platform/ui/Joystick.h"
 
 namespace engine {
 
@@ -101,6 +102,8 @@ bool Usable(const GameObject& o, std::string* why) {
     }
     if (Toggle* t = o.GetComponent<Toggle>(); t && !t->enabled)
         return fail("the toggle is disabled");
+    if (Joystick* j = o.GetComponent<Joystick>(); j && !j->enabled)
+        return fail("the stick is disabled");
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/desktop/UiOrder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Ui.h"
 
 using namespace engine;
@@ -290,6 +291,32 @@ TEST_F(PointerTest, AToggleFlipsOnAClickOnly) {
     router_.Up(0, At(0, 100));
     EXPECT_TRUE(toggle->isOn);
     EXPECT_EQ(Calls("Mute.change"), 1);
+}
+
+TEST_F(PointerTest, AFingerHoldsAStickAndDragsItsKnobInsideTheRing) {
+    GameObject* canvas = AddCanvas("Canvas");
+    GameObject* o = AddRect("Move", canvas, -400, -200, 200, 200);
+    auto* stick = static_cast<Joystick*>(o->AddComponent(std::make_unique<Joystick>()));
+    stick->deadZone = 0;
+    Button* jump = AddButton("Jump", canvas, 400, -200);
+
+    router_.Down(scene_, 1, At(-400 + 50, -200));
+    EXPECT_TRUE(stick->held());
+    EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-5f);
+    // Another finger on a button leaves the stick where it is.
+    router_.Down(scene_, 2, At(400, -200));
+    EXPECT_TRUE(jump->pressed());
+    // Dragged far outside the rect: full deflection on the circle, still held.
+    router_.Move(1, At(-400, -200 + 400));
+    EXPECT_NEAR(stick->Horizontal(), 0, 1e-5f);
+    EXPECT_NEAR(stick->Vertical(), 1, 1e-5f);
+    router_.Move(1, At(-400 - 300, -200 - 300));
+    EXPECT_NEAR(stick->Horizontal(), -0.70711f, 1e-4f);
+    EXPECT_NEAR(stick->Vertical(), -0.70711f, 1e-4f);
+    router_.Up(1, At(-400 - 300, -200 - 300));
+    EXPECT_FALSE(stick->held());
+    EXPECT_EQ(stick->Horizontal(), 0);
+    EXPECT_TRUE(jump->pressed());
 }
 
 TEST_F(PointerTest, ForgettingDropsWhatThePointersHeld) {
