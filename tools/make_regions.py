@@ -14,6 +14,17 @@ import json
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+import driven_bus  # noqa: E402
+import ui_kit as ui  # noqa: E402
+
+try:
+    import driven_pedal  # noqa: E402
+except ImportError:
+    driven_pedal = None
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets')
 OUT = os.path.join(ROOT, 'scenes', 'regions')
@@ -152,10 +163,13 @@ REGIONS = [
         ('NuwaraEliyaKandy', HERE, 'Kandy'), ('KandyNuwaraeliya', 'Kandy', HERE)]),
 ]
 
-# The five drivable vehicles, in the placer's order: field, prefab, object name.
-VEHICLES = [('Bus', 'prefabs/bus.json', 'Bus'), ('Truck', 'prefabs/truck.json', 'Truck'),
-            ('Taxi', 'prefabs/tuk.json', 'Tuk'), ('TBus', 'prefabs/bus2.json', 'BusTwo'),
-            ('Van', 'prefabs/van.json', 'Van')]
+# The five drivable vehicles, in the placer's order: field (also the controller group's prefix),
+# prefab (the driven one, written by make_driven.py), object name.
+VEHICLES = [('Bus', 'prefabs/driven/bus.json', 'Bus'),
+            ('Truck', 'prefabs/driven/truck.json', 'Truck'),
+            ('Taxi', 'prefabs/driven/tuk.json', 'Tuk'),
+            ('TBus', 'prefabs/driven/bus2.json', 'BusTwo'),
+            ('Van', 'prefabs/driven/van.json', 'Van')]
 
 ROAD_LENGTH = 380.0   # from the town centre to the region's edge
 ROAD_WIDTH = 8.0      # two lanes; traffic keeps to the left
@@ -758,12 +772,69 @@ class Region:
         self.route_pieces()
         self.dress_town()
         self.country()
+        self.driving()
         return {"scene": self.label,
                 "materials": self.materials(),
                 "environment": {"sky": "Sky", "sun": "Sun", "fog": True,
                                 "fogDensity": r2(self.rnd.uniform(0.0018, 0.003)),
                                 "fogColor": [0.74, 0.8, 0.88], "ambient": [0.46, 0.48, 0.52]},
                 "objects": self.objects}
+
+    # ---- driving and walking ----
+
+    def driving(self):
+        """The driving canvas, the walker and the behaviours that pick the controls, last in the
+        scene: each vehicle's steering runs after its drive train, and the control choice after
+        the panels' own scene start."""
+        groups = {"Bus": driven_bus.controller()}
+        if driven_pedal and hasattr(driven_pedal, "controllers"):
+            groups.update(driven_pedal.controllers())
+        for field, _, _ in VEHICLES:
+            # A vehicle whose panel is not written yet gets an empty group, so that the
+            # control choice finds all five.
+            groups.setdefault(field, {
+                "name": f"{field}Controller", "active": False,
+                "rect": ui.rect(stretch=True, size=(0, 0)),
+                "children": [{"name": n, "rect": ui.rect()}
+                             for n in ("SteeringWheel", "ArrowLeft", "ArrowRight", "Sensor")]})
+        canvas = {"name": "DriveCanvas", "components": [
+            {"type": "Canvas", "referenceSize": [1280, 720], "sortingOrder": 1}],
+            "children": [groups[v[0]] for v in VEHICLES]}
+        self.objects.append(canvas)
+        self.objects.append(walker())
+        control = {"CarType": 0, "ControlTtype": 0,
+                   "BusWheel": "/Bus/Cabin/SteeringWheel",
+                   "TruckWheel": "/Truck/Cabin/SteeringWheel"}
+        for field, _, _ in VEHICLES:
+            g = f"/DriveCanvas/{field}Controller"
+            control[f"{field}Controller"] = g
+            for part in ("SteeringWheel", "ArrowLeft", "ArrowRight", "Sensor"):
+                control[field + part] = find_path(groups[field], part, g)
+        people = {"ControlCanvas": "/DriveCanvas", "ManCanvas": "/Walker/ManCanvas",
+                  "ManCameraFollower": "/Walker/ManCamera", "Man": "/Walker/Capsule",
+                  "Panel": "/Walker/ManCanvas/Panel", "WaterMark": "/Walker/ManCanvas/WaterMark"}
+        for (field, _, name), pos in zip(VEHICLES, ["BusPos", "TruckPos", "TukPos", "TBuspos",
+                                                    "VanPos"]):
+            people[field if field not in ("Taxi",) else "Tuk"] = "/" + name
+            people[pos] = f"/{name}/ExitPoint"
+        man = {"ControlCanvas": "/DriveCanvas", "ManCanvas": "/Walker/ManCanvas",
+               "BusOne": "/Bus", "BusOneManPos": "/Bus/ExitPoint", "Capsule": "/Walker/Capsule",
+               "ManController": "/Walker/ManCanvas/Hint", "ManCamera": "/Walker/ManCamera",
+               "MobilePhone": "/Walker/ManCanvas/MobilePhone", "Torch": "/Walker/Capsule/Eye/Torch",
+               "ControlPanel": "/Walker/ManCanvas/ControlPanel",
+               "Panel": "/Walker/ManCanvas/Panel", "WaterMark": "/Walker/ManCanvas/WaterMark",
+               "CanvasRain": "/Walker/ManCanvas/Rain"}
+        self.objects.append(obj("Driving", components=[
+            {"type": "ControlSet", "fields": control},
+            {"type": "People", "fields": people},
+            {"type": "ManScript", "fields": man},
+            {"type": "ManCamera", "fields": {"Player": "/Walker/Capsule/Eye",
+                                             "Camera": "/Walker/ManCamera"}}],
+            children=[
+                # The bus's steering column: a wheel that only carries the column's angle,
+                # kept off the bus so that the bus runs on its four road wheels.
+                obj(driven_bus.COLUMN.rsplit("/", 1)[1], components=[
+                    {"type": "WheelCollider", "radius": 0.2}])]))
 
     def materials(self):
         r = random.Random(2000 + self.number)
@@ -832,6 +903,66 @@ class Region:
             "EndMark": {"color": [0.2, 0.65, 1.0], "unlit": True},
         })
         return m
+
+
+def find_path(node, name, path):
+    """The absolute path of the object called `name` inside the node at `path`."""
+    if node["name"] == name:
+        return path
+    for c in node.get("children", []):
+        found = find_path(c, name, f"{path}/{c['name']}")
+        if found:
+            return found
+    return None
+
+
+def walker():
+    """The walker: a capsule body with a camera at eye height that ManCamera follows, and the
+    walking canvas with its two sticks and the button back into the vehicle."""
+    capsule = obj("Capsule", (0, 1, 0), active=False, components=[
+        {"type": "CharacterController", "radius": 0.35, "height": 1.8, "speed": 3.5,
+         "runSpeed": 6, "turnSpeed": 150, "mouseTurn": 2.5, "stepHeight": 0.35, "gravity": 9.81,
+         "moveStick": "/Walker/ManCanvas/Panel/MoveStick",
+         "lookStick": "/Walker/ManCanvas/Panel/LookStick"},
+        {"type": "Collider", "shape": "capsule", "radius": 0.35, "height": 1.8}], children=[
+        obj("Eye", (0, 0.72, 0), children=[
+            obj("Torch", active=False, components=[
+                {"type": "Light", "kind": "spot", "color": [1, 0.95, 0.85], "intensity": 1.5,
+                 "range": 25, "spotAngle": 40}])])])
+    camera = obj("ManCamera", active=False, components=[
+        {"type": "Camera", "fov": 65, "near": 0.05, "far": 1500, "depth": 20}])
+
+    def stick(name, anchor, pos, axes):
+        return {"name": name, "rect": ui.rect(anchor, pos, (200, 200), pivot=anchor),
+                "components": [
+                    {"type": "Image", "texture": "textures/controls/stick_ring.png",
+                     "color": [1, 1, 1, 0.8]},
+                    {"type": "Joystick", "deadZone": 0.1, "axisX": axes[0], "axisY": axes[1]}],
+                "children": [{"name": "Knob", "rect": ui.rect(size=(90, 90)), "components": [
+                    {"type": "Image", "texture": "textures/controls/stick_knob.png"}]}]}
+    drive = ui.button("Drive", "Drive", ["ManScript.BusBtn", "People.CarBtn"], (-30, 30),
+                      (180, 70), (1, 0), keys=["M"], pad=["back"], pivot=(1, 0),
+                      tip="Back into the vehicle (M)")
+    panel = {"name": "Panel", "rect": ui.rect(stretch=True, size=(0, 0)), "children": [
+        stick("MoveStick", (0, 0), (40, 40), ("Horizontal", "Vertical")),
+        # Looking follows the mouse (right button held) in the walking body itself.
+        stick("LookStick", (1, 0), (-40, 130), ("", "")),
+        drive]}
+
+    def hidden(name, words):
+        return dict(ui.text(name, words, (0, -30), (600, 40), (0.5, 1), 22), active=False)
+    canvas = {"name": "ManCanvas", "components": [
+        {"type": "Canvas", "enabled": False, "referenceSize": [1280, 720], "sortingOrder": 1}],
+        "children": [
+            {"name": "Rain", "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
+             "components": [{"type": "Image", "color": [0.55, 0.65, 0.8, 0.15]}]},
+            panel,
+            hidden("Hint", "Walk with W A S D or the left stick, Left Shift to run"),
+            hidden("MobilePhone", "No messages"),
+            hidden("ControlPanel", "Controls"),
+            dict(ui.text("WaterMark", "Intercity", (-20, -20), (240, 40), (1, 1), 22,
+                         [1, 1, 1, 0.5]), active=False)]}
+    return obj("Walker", children=[capsule, camera, canvas])
 
 
 def write_editions(entries):
