@@ -398,6 +398,37 @@ TEST_F(GlRender, TheEnabledCameraOfHighestDepthDraws) {
     EXPECT_TRUE(Reddish(Centre()));
 }
 
+TEST_F(GlRender, MirrorsDrawOverTheirRectAboveTheMainView) {
+    // The main camera sees a red box; a mirror camera in the top left quarter sees a green one.
+    struct Case {
+        const char* what;
+        int mirrorDepth;
+        bool mirrorOn;
+        bool mirrorShows;
+    } cases[] = {
+        {"above", 5, true, true},
+        {"below the main view", -1, true, false},
+        {"disabled", 5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestScene s;
+        s.Box({0, 0, 0}, s.Mat("Red", {1, 0, 0}, true), {20, 20, 2});
+        s.Box({100, 0, 0}, s.Mat("Green", {0, 1, 0}, true), {20, 20, 2});
+        s.Cam({0, 0, -5});
+        Camera* mirror = s.Cam({100, 0, -5}, {}, c.mirrorDepth);
+        mirror->rect = {0, 0.5f, 0.5f, 0.5f};
+        mirror->enabled = c.mirrorOn;
+        Render(s);
+        Rgb inside = At(kW / 4, kH / 4), outside = At(3 * kW / 4, 3 * kH / 4);
+        EXPECT_TRUE(Reddish(outside)) << outside;
+        if (c.mirrorShows)
+            EXPECT_TRUE(inside.g > 200 && inside.r < 50) << inside;
+        else
+            EXPECT_TRUE(Reddish(inside)) << inside;
+    }
+}
+
 TEST_F(GlRender, OnlyEnabledRenderersOfActiveObjectsDraw) {
     enum What { Drawn, RendererOff, ObjectOff, ParentOff };
     for (What w : {Drawn, RendererOff, ObjectOff, ParentOff}) {

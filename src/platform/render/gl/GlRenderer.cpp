@@ -52,7 +52,7 @@ enum Feature : unsigned {
 
 struct Program {
     GLuint id = 0;
-    long long frame = -1;    // the frame its per-frame uniforms were set for
+    long long frame = -1;    // the pass (view) its per-view uniforms were set for
     std::vector<int> lamps;  // the lamps last uploaded
     GLint model = -1, normalMatrix = -1, viewProjection = -1, color = -1, emission = -1, fog = -1,
           ambient = -1, sunDirection = -1, sunColor = -1, lightPosition = -1, lightColor = -1,
@@ -250,10 +250,12 @@ struct GlRenderer::Impl {
     Color skyAmbient;
 
     long long frames = 0;
+    long long passes = 0;  // a frame's main view, then each overlay: the frame uniforms change
     int drawn = 0, culled = 0, outside = 0;
 
     // Per frame, kept to reuse their storage.
     const Camera* camera = nullptr;
+    std::vector<const Camera*> overlays;  // partial-rect cameras over the main view, by depth
     const Light* sun = nullptr;
     std::vector<const MeshRenderer*> renderers;
     std::vector<const Light*> lamps;
@@ -287,7 +289,8 @@ struct GlRenderer::Impl {
 
     void Draw(Scene& scene, int width, int height, int level);
     void Gather(const Scene& scene);
-    View ViewFor(int width, int height) const;
+    View ViewFor(const Camera* cam, int width, int height) const;
+    void DrawPass(const Environment& env, const View& v, unsigned features);
     void PickFrameLamps(const View& v, float drawDistance);
     bool EnsureShadowMap(int size);
     void PlaceShadows(const View& v, int size, float drawDistance);
@@ -533,8 +536,8 @@ void GlRenderer::Impl::Use(Program& p) {
         glUseProgram(p.id);
         program = &p;
     }
-    if (p.frame == frames) return;
-    p.frame = frames;
+    if (p.frame == passes) return;
+    p.frame = passes;
     const FrameUniforms& u = frame;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, u.viewProjection.m);
     glUniform4f(p.fog, u.fog.r, u.fog.g, u.fog.b, u.fogDensity);
@@ -689,6 +692,7 @@ void GlRenderer::Impl::DrawSky(const Environment& env, const View& v) {
 
 void GlRenderer::Impl::Gather(const Scene& sc) {
     camera = nullptr;
+    overlays.clear();
     sun = nullptr;
     renderers.clear();
     lamps.clear();
@@ -706,16 +710,27 @@ void GlRenderer::Impl::Gather(const Scene& sc) {
                     lamps.push_back(l);
                 }
             } else if (auto* cam = dynamic_cast<const Camera*>(c.get())) {
-                if (!camera || cam->depth > camera->depth) camera = cam;
+                if (!cam->FullScreen())
+                    overlays.push_back(cam);
+                else if (!camera || cam->depth > camera->depth)
+                    camera = cam;
             }
         }
     }
+    // Mirrors: the partial cameras above the main view, lowest depth first.
+    if (camera)
+        overlays.erase(
+            std::remove_if(overlays.begin(), overlays.end(),
+                           [this](const Camera* c) { return c->depth <= camera->depth; }),
+            overlays.end());
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // The scene's sun, or while it is off (or unset) the first directional light on.
     const Light* s = sc.environment.sun;
     sun = s && s->isActiveAndEnabled() ? s : firstDirectional;
 }
 
-View GlRenderer::Impl::ViewFor(int w, int h) const {
+View GlRenderer::Impl::ViewFor(const Camera* camera, int w, int h) const {
     View v;
     if (camera) {
         const GameObject& o = camera->gameObject();
@@ -884,7 +899,7 @@ void GlRenderer::Impl::Draw(Scene& sc, int width, int height, int level) {
     bool direct = w == width && h == height && samples == 0 && BoundTargetHasDepth(target);
 
     Gather(sc);
-    View v = ViewFor(w, h);
+    View v = ViewFor(camera, w, h);
     float drawDistance = std::min(q.drawDistance, v.farZ);
     if (q.lampsPerSurface > 0)
         PickFrameLamps(v, drawDistance);
@@ -929,10 +944,41 @@ void GlRenderer::Impl::Draw(Scene& sc, int width, int height, int level) {
         glBindTexture(GL_TEXTURE_2D, shadowMap);
     }
 
-    SetFrameUniforms(env, v);
     unsigned features = kLit;
     if (shadows) features |= kShadows;
-    if (env.fog && frame.fogDensity > 0) features |= kFog;
+    if (env.fog && env.fogDensity > 0) features |= kFog;
+    DrawPass(env, v, features);
+
+    // Mirrors draw over their part of the picture: a depth clear there, and the scene again
+    // from their eye. They reuse the main view's shadow map and lamps, which keeps them cheap.
+    for (const Camera* cam : overlays) {
+        int x0 = static_cast<int>(std::lround(cam->rect.x * w));
+        int y0 = static_cast<int>(std::lround(cam->rect.y * h));
+        int x1 = static_cast<int>(std::lround((cam->rect.x + cam->rect.w) * w));
+        int y1 = static_cast<int>(std::lround((cam->rect.y + cam->rect.h) * h));
+        x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w);
+        y0 = std::clamp(y0, 0, h), y1 = std::clamp(y1, 0, h);
+        if (x1 - x0 < 1 || y1 - y0 < 1) continue;
+        glViewport(x0, y0, x1 - x0, y1 - y0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        View mv = ViewFor(cam, x1 - x0, y1 - y0);
+        SortItems(mv, std::min(q.drawDistance, mv.farZ), false);
+        DrawPass(env, mv, features);
+    }
+    glViewport(0, 0, w, h);
+
+    if (fbo != static_cast<GLuint>(target)) Present(target, w, h, width, height, samples);
+    RestoreState(target, readTarget, width, height);
+    if (frames % 600 == 0) ForgetDeadMeshes();
+}
+
+// One view's opaque surfaces, sky and see-through surfaces, into the current viewport.
+void GlRenderer::Impl::DrawPass(const Environment& env, const View& v, unsigned features) {
+    ++passes;
+    SetFrameUniforms(env, v);
     for (const Item& it : opaque) DrawItem(it, features);
     if (env.skybox) DrawSky(env, v);
     if (!transparent.empty()) {
@@ -943,10 +989,6 @@ void GlRenderer::Impl::Draw(Scene& sc, int width, int height, int level) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-
-    if (fbo != static_cast<GLuint>(target)) Present(target, w, h, width, height, samples);
-    RestoreState(target, readTarget, width, height);
-    if (frames % 600 == 0) ForgetDeadMeshes();
 }
 
 // Copies the offscreen picture into the target, scaling it to the target's size.
