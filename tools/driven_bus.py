@@ -220,7 +220,7 @@ def rig(root, materials):
         views(), sounds(), exhaust(),
         passengers("GetPassengers", 4.45, 1), passengers("DropPassengers", 3.9, -1),
         # Where the walker steps out: on the kerb by the front door.
-        mv.obj("ExitPoint", [-2.1, 1.0, 4.45], [0, -90, 0]),
+        mv.obj("ExitPoint", [-2.1, 0.05, 4.45], [0, -90, 0]),
     ]
     models = {n: f"WheelModels/{n}" for n in ("BL", "BR", "FL", "FR")}
     wheels = {n: f"WheelColliders/{n}" for n in ("WheelBL", "WheelBR", "WheelFL", "WheelFR")}

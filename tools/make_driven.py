@@ -25,10 +25,10 @@ OUT = os.path.join(mv.OUT, "driven")
 # does not say (on the left, by the door the model has there).
 VEHICLES = {
     "bus": (mv.bus, None),
-    "bus2": (mv.bus_two, [-2.0, 1.0, 3.8]),
-    "truck": (mv.truck, [-2.0, 1.0, 2.5]),
-    "tuk": (mv.tuk, [-1.4, 1.0, 0.2]),
-    "van": (mv.van, [-1.8, 1.0, 1.0]),
+    "bus2": (mv.bus_two, [-2.0, 0.05, 3.8]),
+    "truck": (mv.truck, [-2.0, 0.05, 2.5]),
+    "tuk": (mv.tuk, [-1.4, 0.05, 0.2]),
+    "van": (mv.van, [-1.8, 0.05, 1.0]),
 }
 
 

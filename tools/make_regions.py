@@ -919,13 +919,13 @@ def find_path(node, name, path):
 def walker():
     """The walker: a capsule body with a camera at eye height that ManCamera follows, and the
     walking canvas with its two sticks and the button back into the vehicle."""
-    capsule = obj("Capsule", (0, 1, 0), active=False, components=[
+    capsule = obj("Capsule", (0, 0, 0), active=False, components=[
         {"type": "CharacterController", "radius": 0.35, "height": 1.8, "speed": 3.5,
          "runSpeed": 6, "turnSpeed": 150, "mouseTurn": 2.5, "stepHeight": 0.35, "gravity": 9.81,
          "moveStick": "/Walker/ManCanvas/Panel/MoveStick",
          "lookStick": "/Walker/ManCanvas/Panel/LookStick"},
         {"type": "Collider", "shape": "capsule", "radius": 0.35, "height": 1.8}], children=[
-        obj("Eye", (0, 0.72, 0), children=[
+        obj("Eye", (0, 1.62, 0), children=[
             obj("Torch", active=False, components=[
                 {"type": "Light", "kind": "spot", "color": [1, 0.95, 0.85], "intensity": 1.5,
                  "range": 25, "spotAngle": 40}])])])
