@@ -26,7 +26,7 @@ void Csteering::FixedUpdate() {
     if (!Wheelbeingheld)
         steer::Settle(Wheel, keyAxis, keySpeed, ReleasedSpeed, MaxSteerAngle, step, WheelAngle);
     Wheel->SetLocalEulerAngles(Vec3{0, 0, -WheelAngle});
-    Output = WheelAngle / MaxSteerAngle;
+    Output = steer::OutputOf(WheelAngle, MaxSteerAngle);
 
     steer::SetAngles(WheelFL, WheelFR, SteeringCollider, 2 * Output * 1200 * step,
                      2 * Output * 15 * 10);

@@ -39,7 +39,7 @@ void KDHsteering::Update() {
         steer::Settle(Wheel, keyAxis, keySpeed, ReleasedSpeed, MaxSteerAngle,
                       engine::TheEngine().deltaTime(), WheelAngle);
     Wheel->SetLocalEulerAngles(Vec3{0, 0, -WheelAngle});
-    Output = WheelAngle / MaxSteerAngle;
+    Output = steer::OutputOf(WheelAngle, MaxSteerAngle);
 
     steer::SetAngles(WheelFL, WheelFR, SteeringCollider, 2 * Output * maxSteerAngle,
                      2 * Output * -15 * 5);

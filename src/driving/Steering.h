@@ -41,8 +41,15 @@ inline void Drag(engine::Vec2 pointer, const Vec3& center, float& wheelAngle, fl
         float change = angle - lastAngle;
         wheelAngle += pointer.x > center.x ? change : -change;
     }
-    wheelAngle = std::clamp(wheelAngle, -maxAngle, maxAngle);
+    float limit = std::fabs(maxAngle);  // a negative limit in the data must not invert the range
+    wheelAngle = std::clamp(wheelAngle, -limit, limit);
     lastAngle = angle;
+}
+
+// The wheel's turn as a fraction of its limit; 0 for a wheel without a limit, so that no
+// undefined angle reaches the physics wheels.
+inline float OutputOf(float wheelAngle, float maxAngle) {
+    return maxAngle != 0 ? wheelAngle / maxAngle : 0.0f;
 }
 
 // The released wheel for a frame or step of `dt` seconds: a held key axis turns it towards
