@@ -15,6 +15,9 @@ constexpr float kMouseAxisScale = 0.1f;
 constexpr float kWheelAxisScale = 0.1f;
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kTiltRate = 3.0f;  // per second, for the keys that tilt the pretend device
+// A trigger counts as a pad button pressed past this much of its travel and let go below the
+// lower mark, so a finger resting near the middle does not chatter.
+constexpr float kTriggerPress = 0.5f, kTriggerRelease = 0.3f;
 
 float Stick(Sint16 raw) {
     float v = std::max(-1.0f, raw / 32767.0f);
@@ -72,7 +75,7 @@ void DesktopInput::Open() {
     if (accel_)
         found += ", accelerometer";
     else
-        found += ", no accelerometer (Q and E or the left stick tilt instead)";
+        found += ", no accelerometer (the steering keys or the left stick tilt instead)";
     if (SDL_GetNumTouchDevices() > 0) found += ", touch screen";
     Log::Info(found);
 }
@@ -200,7 +203,16 @@ void DesktopInput::Handle(const SDL_Event& ev, Scene* scene) {
             if (it == pads_.end()) break;
             SDL_GameControllerClose(it->second);
             pads_.erase(it);
+            // A trigger held on the pad that went lets go.
+            Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, scene);
+            Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, scene);
             Log::Info("gamepad disconnected");
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            auto axis = static_cast<SDL_GameControllerAxis>(ev.caxis.axis);
+            if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                Trigger(axis, scene);
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN:
@@ -221,6 +233,18 @@ void DesktopInput::Handle(const SDL_Event& ev, Scene* scene) {
     }
 }
 
+void DesktopInput::Trigger(SDL_GameControllerAxis axis, Scene* scene) {
+    const char* name = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? "lefttrigger" : "righttrigger";
+    float pull = 0;  // the furthest pulled of the pads' triggers
+    for (auto& [id, pad] : pads_)
+        pull = std::max(pull, SDL_GameControllerGetAxis(pad, axis) / 32767.0f);
+    bool held = heldPad_.count(name) > 0;
+    if (!held && pull > kTriggerPress)
+        Key(name, true, scene, true);
+    else if (held && pull < kTriggerRelease)
+        Key(name, false, scene, true);
+}
+
 float DesktopInput::PadAxis(SDL_GameControllerAxis axis) const {
     float v = 0;
     for (auto& [id, pad] : pads_) v = Stronger(v, Stick(SDL_GameControllerGetAxis(pad, axis)));
@@ -239,6 +263,9 @@ void DesktopInput::BeforeFrame(float dt) {
     Input::SetAxis("Jump", k[SDL_SCANCODE_SPACE] || heldPad_.count("a") ? 1.0f : 0.0f);
     Input::SetAxis("Throttle", std::max(0.0f, PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)));
     Input::SetAxis("Brake", std::max(0.0f, PadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
+    // The right stick looks around (the walker's look stick follows these).
+    Input::SetAxis("Look X", PadAxis(SDL_CONTROLLER_AXIS_RIGHTX));
+    Input::SetAxis("Look Y", -PadAxis(SDL_CONTROLLER_AXIS_RIGHTY));
     Input::SetAxis("Mouse X", mouseDx_ * kMouseAxisScale);
     Input::SetAxis("Mouse Y", -mouseDy_ * kMouseAxisScale);
     Input::SetAxis("Mouse ScrollWheel", wheel_ * kWheelAxisScale);
@@ -252,8 +279,9 @@ void DesktopInput::BeforeFrame(float dt) {
                                     -v[2] / SDL_STANDARD_GRAVITY});
         return;
     }
-    // No sensor: the left stick or Q and E tilt a pretend device held level.
-    float target = Keys(k, {SDL_SCANCODE_Q}, {SDL_SCANCODE_E});
+    // No sensor: the steering keys or the left stick tilt a pretend device held level, so tilt
+    // steering works from the keyboard too.
+    float target = keysX;
     float step = kTiltRate * dt;
     tilt_ = target > tilt_ ? std::min(target, tilt_ + step) : std::max(target, tilt_ - step);
     Input::SetAcceleration({stickX != 0 ? stickX : tilt_, -1, 0});

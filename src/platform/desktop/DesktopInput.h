@@ -43,6 +43,8 @@ private:
     void Key(const std::string& name, bool down, Scene* scene, bool pad);
     void AddPad(int deviceIndex);
     float PadAxis(SDL_GameControllerAxis axis) const;
+    // A trigger moved: pressed or released as the pad button of its name.
+    void Trigger(SDL_GameControllerAxis axis, Scene* scene);
     Vec2 FingerPixels(float x, float y) const;
     int FingerId(SDL_FingerID f, bool create);
 

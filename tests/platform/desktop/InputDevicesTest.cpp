@@ -98,4 +98,63 @@ TEST_F(InputDevices, AVirtualGamepadPressesTheBoundControl) {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
 }
 
+TEST_F(InputDevices, TriggersPressPastHalfwayAndLetGoBelowAThird) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+        GTEST_SKIP() << "no SDL game controller support here: " << SDL_GetError();
+    // The accelerator on the right trigger, pressed and released like any pad button.
+    scene_ = SceneLoader::LoadText(
+        R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+  {"name": "Gas", "rect": {"size": [100, 100]},
+   "components": [{"type": "Button", "pad": ["righttrigger"]}]}]}]})",
+        "triggers.json", Engine::Get());
+    Button* gas = scene_->Find("Canvas/Gas")->GetComponent<Button>();
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    input_.Open();
+    SDL_Joystick* joy = SDL_JoystickOpen(index);
+    ASSERT_NE(joy, nullptr) << SDL_GetError();
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(joy));
+    ASSERT_NE(pad, nullptr);
+
+    auto pump = [&] {
+        SDL_JoystickUpdate();
+        SDL_GameControllerUpdate();
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) input_.Handle(ev, scene_.get());
+    };
+    // The virtual pad's raw axis for a trigger pulled this far.
+    auto pull = [&](float travel) {
+        for (Sint16 raw = -32768;; raw = Sint16(raw + 64)) {
+            SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, raw);
+            SDL_JoystickUpdate();
+            if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) / 32767.0f >=
+                    travel ||
+                raw > 32700)
+                break;
+        }
+        pump();
+    };
+    pump();
+    struct Step {
+        float travel;
+        bool pressed;
+    };
+    const Step steps[] = {{0.45f, false}, {0.55f, true}, {0.35f, true},
+                          {0.25f, false}, {0.4f, false}, {0.9f, true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.travel);
+        pull(s.travel);
+        EXPECT_EQ(gas->pressed(), s.pressed);
+        EXPECT_EQ(Input::GetKey("pad righttrigger"), s.pressed);
+    }
+    pull(0);
+    EXPECT_FALSE(gas->pressed());
+
+    input_.Close();
+    SDL_JoystickClose(joy);
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
 }  // namespace

@@ -123,6 +123,21 @@ TEST_F(Controls, KeysPressEveryUsableButtonBoundToThem) {
     EXPECT_EQ(game->count, 5);
 }
 
+TEST_F(Controls, AKeyHeldBeforeItsButtonWasShownDoesNotPressIt) {
+    Scene& s = *Engine::Get().scene();
+    ObjectAt("Canvas/Panel").SetActive(false);
+    Ui::DispatchKey(s, "Space", true);
+    ObjectAt("Canvas/Panel").SetActive(true);  // shown with the key still down
+    EXPECT_FALSE(add->pressed());
+    Ui::DispatchKey(s, "Space", false);
+    EXPECT_FALSE(add->pressed());
+    EXPECT_EQ(game->count, 0);
+    // The next press of the key counts.
+    Ui::DispatchKey(s, "Space", true);
+    Ui::DispatchKey(s, "Space", false);
+    EXPECT_EQ(game->count, 5);
+}
+
 TEST_F(Controls, ButtonsCanSwitchPagesWithoutABehaviour) {
     Open(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Next", "components": [{"type": "Button",
