@@ -223,6 +223,7 @@ void PhysicsScene::Walk(int id, BodyEntry& e, float dt) {
         e.grounded = false;
         e.verticalSpeed = 0;
         e.ground = 0;
+        e.lastPosition = start;
         world_->SetPose(id, {start, Quat()});
     } else if (e.ground && world_->HasBody(e.ground)) {
         // Carried by what it stands on (a moving bus), turning with it.

@@ -145,8 +145,10 @@ TEST_F(Walking, StandsOnBodiesAndRidesThoseThatMove) {
     EXPECT_NEAR(walker->position().y, 0.3f, 0.04f);
     EXPECT_TRUE(controller->isGrounded);
 
-    // Placed on the moving platform, it travels with it.
+    // Placed on the moving platform, it travels with it; being placed is no speed.
     walker->SetPosition({0, 0.2f, -5});
+    Seconds(0.02f);
+    EXPECT_LT(controller->velocity.Length(), 1);
     Seconds(0.2f);
     RigidBody* lift = scene->Find("Lift")->GetComponent<RigidBody>();
     lift->SetVelocity({2, 0, 0});
@@ -179,6 +181,14 @@ TEST_F(Walking, HiddenItNeitherMovesNorCollides) {
     Input::SetAxis("Vertical", 0);
     Seconds(0.5f);
     EXPECT_NEAR(walker->position().z, 5, 1e-3f);
+    EXPECT_NEAR(walker->position().y, 0, 0.03f);
+}
+
+TEST_F(Walking, PlacedHalfInsideAWallItIsPushedOut) {
+    Load(Scene(Box("Wall", {-20, 0, 2}, {40, 3, 1})));
+    walker->SetPosition({0, 0, 1.9f});  // the capsule's front 0.25 m into the wall
+    Seconds(0.1f);
+    EXPECT_NEAR(walker->position().z, 2 - 0.35f, 0.03f);
     EXPECT_NEAR(walker->position().y, 0, 0.03f);
 }
 
