@@ -53,7 +53,8 @@ physics::ShapeDesc ShapeOf(const Collider& c, const GameObject& o, const Mat4& t
 void Gather(GameObject& o, bool root, std::vector<std::pair<GameObject*, Collider*>>& cols,
             std::vector<std::pair<GameObject*, Collider*>>& triggers,
             std::vector<WheelCollider*>& wheels) {
-    if (!root && o.GetComponent<RigidBody>()) return;
+    // A walker carried below a body is its own body, not part of the vehicle.
+    if (!root && (o.GetComponent<RigidBody>() || o.GetComponent<CharacterController>())) return;
     for (Collider* c : o.GetComponents<Collider>())
         (c->isTrigger ? triggers : cols).push_back({&o, c});
     for (WheelCollider* w : o.GetComponents<WheelCollider>()) wheels.push_back(w);
