@@ -259,8 +259,8 @@ struct GlRenderer::Impl {
     const Light* sun = nullptr;
     std::vector<const MeshRenderer*> renderers;
     std::vector<const Light*> lamps;
-    std::vector<FrameLight> lights;  // the lamps in use, nearest first
-    std::vector<Item> opaque, transparent, casters;
+    std::vector<FrameLight> lights;                       // the lamps in use, nearest first
+    std::vector<Item> all, opaque, transparent, casters;  // all: every renderer, placed
     Mat4 lightViewProjection;
     gl::Frustum lightFrustum{};
 
@@ -294,7 +294,9 @@ struct GlRenderer::Impl {
     void PickFrameLamps(const View& v, float drawDistance);
     bool EnsureShadowMap(int size);
     void PlaceShadows(const View& v, int size, float drawDistance);
-    void SortItems(const View& v, float drawDistance, bool shadows);
+    // Places every renderer (when `place`; a mirror reuses the main view's placing), then
+    // sorts what the view sees into the opaque and transparent lists and the shadow casters.
+    void SortItems(const View& v, float drawDistance, bool shadows, bool place = true);
     Color Ambient(const Environment& env);
     void SetFrameUniforms(const Environment& env, const View& v);
     void ShadowPass();
@@ -830,19 +832,26 @@ void GlRenderer::Impl::PlaceShadows(const View& v, int size, float drawDistance)
     frame.shadowOffset = texel * 1.5f;
 }
 
-void GlRenderer::Impl::SortItems(const View& v, float drawDistance, bool shadows) {
+void GlRenderer::Impl::SortItems(const View& v, float drawDistance, bool shadows, bool place) {
     static const Material kDefaultMaterial;
+    if (place) {
+        all.clear();
+        for (const MeshRenderer* r : renderers) {
+            Item it;
+            it.renderer = r;
+            it.material = r->material() ? r->material() : &kDefaultMaterial;
+            it.world = r->gameObject().LocalToWorld();
+            it.sphere = gl::WorldSphere(r->mesh->bounds, it.world);
+            it.unlit = it.material->unlit;
+            all.push_back(it);
+        }
+    }
     opaque.clear();
     transparent.clear();
     casters.clear();
-    for (const MeshRenderer* r : renderers) {
-        Item it;
-        it.renderer = r;
-        it.material = r->material() ? r->material() : &kDefaultMaterial;
-        it.world = r->gameObject().LocalToWorld();
-        it.sphere = gl::WorldSphere(r->mesh->bounds, it.world);
+    for (Item it : all) {
+        const MeshRenderer* r = it.renderer;
         it.distance = Distance(it.sphere.center, v.position);
-        it.unlit = it.material->unlit;
         bool inRange = it.distance - it.sphere.radius <= drawDistance;
         if (shadows && inRange && r->castShadows && !it.material->transparent &&
             gl::SphereInFrustum(lightFrustum, it.sphere.center, it.sphere.radius))
@@ -965,7 +974,9 @@ void GlRenderer::Impl::Draw(Scene& sc, int width, int height, int level) {
         glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
         View mv = ViewFor(cam, x1 - x0, y1 - y0);
-        SortItems(mv, std::min(q.drawDistance, mv.farZ), false);
+        int mainCulled = culled, mainOutside = outside;  // the overlay counts the main view
+        SortItems(mv, std::min(q.drawDistance, mv.farZ), false, false);
+        culled = mainCulled, outside = mainOutside;
         DrawPass(env, mv, features);
     }
     glViewport(0, 0, w, h);
