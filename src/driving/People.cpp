@@ -45,6 +45,12 @@ void People::Describe(ClassInfo<People>& c) {
     c.Op("ManBtn", &People::ManBtn).Op("CarBtn", &People::CarBtn).Op("EyeBtn", &People::EyeBtn);
 }
 
+// The pedal panel keeps its codes across scene loads; walking mode kept that way would leave
+// the vehicle with every view hidden, so it ends with the scene, as the bus's view 10 does.
+void People::Start() {
+    if (PedalScriptState::CamType == kWalking) PedalScriptState::CamType = kDriving;
+}
+
 void People::ManBtn() {
     PedalScriptState::CamType = kWalking;
     Cam1->SetActive(true);

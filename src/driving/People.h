@@ -1,6 +1,7 @@
 // The walk/drive switch of the vehicles driven from the pedal panel: the walker steps out by
 // whichever vehicle is in use and the pedal panel's view goes to walking mode; back in, the
-// driving controls and view 1 return. It also hides the on-screen panel.
+// driving controls and view 1 return. It also hides the on-screen panel. A scene always starts
+// in driving mode, whatever the view was when the last scene ended.
 #pragma once
 
 #include "game/Game.h"
@@ -17,6 +18,7 @@ public:
     ObjectRef Panel, WaterMark;
     ObjectRef Cam1, Cam2;
 
+    void Start() override;
     void ManBtn();
     void CarBtn();
     void EyeBtn();

@@ -117,6 +117,17 @@ TEST_F(WalkingTest, PedalVehicleWalkerStepsOutByTheFirstVehicleInUse) {
     }
 }
 
+TEST_F(WalkingTest, ASceneLoadedWhileWalkingStartsInTheVehicle) {
+    people->ManBtn();
+    ASSERT_EQ(game::PedalScriptState::CamType, 10);
+    Load("walking.json");
+    EXPECT_EQ(game::PedalScriptState::CamType, 1);
+    // Any other view is the panel's own and carries over.
+    game::PedalScriptState::CamType = 4;
+    Load("walking.json");
+    EXPECT_EQ(game::PedalScriptState::CamType, 4);
+}
+
 TEST_F(WalkingTest, RainOverlayShowsOnlyWhileWalkingInARainDeparture) {
     struct Departure {
         int autoDep, manualDep;
