@@ -147,7 +147,7 @@ def views():
         # 0: starting the engine, looking down at the key and the oil lamp.
         looking("CameraZeero", [0.6, 2.2, 4.85], [0.66, 1.55, 5.42], fov=50),
         # 1: the driver's eyes.
-        camera("CameraOne", [0.63, 2.3, 4.92], [8, 0, 0], fov=65),
+        camera("CameraOne", [0.63, 2.28, 4.72], [11, 0, 0], fov=68),
         # 3: a front passenger's seat across the aisle.
         looking("CameraThree", [-0.72, 2.2, 3.4], [-0.2, 1.8, 14], fov=65),
         # 4: over the windscreen, the road ahead.
@@ -167,14 +167,16 @@ def views():
     follow["children"] = [mv.obj("CameraTwo")]
     five = camera("CameraFive", [0, 10, -26], [18, 0, 0], depth=6, near=0.2, extra=[far])
     five["active"] = False
-    # The mirrors: small views over the top corners of the screen, looking back.
+    # The mirrors: small views over the top corners of the screen, looking back along the sides.
     left = looking("LeftMirrorCamera", [-1.6, 2.35, 6.0], [-2.2, 1.3, -20], fov=40, depth=10,
-                   rect=[0.01, 0.75, 0.2, 0.22], near=0.2)
+                   rect=[0.005, 0.75, 0.21, 0.24], near=0.2)
     right = looking("RightMirrorCamera", [1.6, 2.35, 6.0], [2.2, 1.3, -20], fov=40, depth=10,
-                    rect=[0.79, 0.75, 0.2, 0.22], near=0.2)
+                    rect=[0.785, 0.75, 0.21, 0.24], near=0.2)
     for c in (left, right):
         c["active"] = False
-    return mv.group("Cameras", [main, follow, five, left, right, mv.obj("LookAt", [0, 1.6, 3])])
+    # They belong to the cabin views: the outside views and walking hide them with the cabin.
+    main["children"] += [left, right]
+    return mv.group("Cameras", [main, follow, five, mv.obj("LookAt", [0, 1.6, 3])])
 
 
 def sounds():
@@ -263,8 +265,8 @@ def rig(root, materials):
                   OpenDeky="Doors/DeckLidOpen", CloseDeky="Doors/DeckLidClosed",
                   NormalDriver="Cabin/StillDriver", AnimDriver="Cabin/Driver",
                   Particle="EngineSmoke", RainGlass="Cabin/RainGlass",
-                  LeftMirrorCamera="Cameras/LeftMirrorCamera",
-                  RightMirrorCamera="Cameras/RightMirrorCamera",
+                  LeftMirrorCamera="Cameras/MainCamera/LeftMirrorCamera",
+                  RightMirrorCamera="Cameras/MainCamera/RightMirrorCamera",
                   GetPassengers="GetPassengers", DropPassengers="DropPassengers"),
         behaviour("TurboWhistle", EngineSound="Sounds/Turbo", Turbo="Sounds/Whistle"),
         behaviour("DriverDoor", OpenDriverDoor="Doors/DriverOpen",
@@ -307,7 +309,7 @@ def steering_controls():
                   FL=f"{BUS}/WheelModels/FL", FR=f"{BUS}/WheelModels/FR",
                   Steer=f"{BUS}/Cabin/SteeringWheel")
     base = f"{PANEL}/Panel/HidePanel/ControlsSet"
-    wheel = {"name": "SteeringWheel", "rect": ui.rect((0, 0), (40, 30), (280, 280), pivot=(0, 0)),
+    wheel = {"name": "SteeringWheel", "rect": ui.rect((0, 0), (30, 20), (270, 270), pivot=(0, 0)),
              "components": [{"type": "Image", "texture": icon("steering_wheel"), "color": GLASS},
                             behaviour("KDHsteering", Wheel=f"{base}/SteeringWheel",
                                       SteeringCollider=COLUMN, Sensitive=2, **wheels)]}
@@ -364,35 +366,39 @@ def driving_controls():
 def controller():
     """The bus's group of the driving canvas, carrying Keys."""
     tl, tr, bl, bc = (0, 1), (1, 1), (0, 0), (0.5, 0)
-    lights = [key(n, w, op, p, (70, 70), tl, k, pd, art) for n, w, op, p, k, pd, art in [
-        ("HeadLightBtn", "Lights", "HeadLightBtn", (20, -20), ["L"], ["dpup"], "headlight"),
-        ("FlashBtn", "Flash", None, (100, -20), ["F"], None, "headlight"),
-        ("LeftBlinkerBtn", "Left", "LeftBlinkerBtn", (180, -20), ["Q"], None, "indicator_left"),
-        ("DualSignalBtn", "Hazard", "DualSignalBtn", (260, -20), ["X"], None, "hazard"),
-        ("RightBlinkerBtn", "Right", "RightBlinkerBtn", (340, -20), ["E"], None,
+    tc = (0.5, 1)
+    # Along the top between the two mirrors: lights, indicators, wipers.
+    lights = [key(n, w, op, p, (70, 70), tc, k, pd, art) for n, w, op, p, k, pd, art in [
+        ("HeadLightBtn", "Lights", "HeadLightBtn", (-320, -20), ["L"], ["dpup"], "headlight"),
+        ("FlashBtn", "Flash", None, (-240, -20), ["F"], None, "headlight"),
+        ("LeftBlinkerBtn", "Left", "LeftBlinkerBtn", (-160, -20), ["Q"], None, "indicator_left"),
+        ("DualSignalBtn", "Hazard", "DualSignalBtn", (-80, -20), ["X"], None, "hazard"),
+        ("RightBlinkerBtn", "Right", "RightBlinkerBtn", (0, -20), ["E"], None,
          "indicator_right"),
-        ("LedBtn", "LED", "LedBtn", (420, -20), ["O"], None, "led"),
-        ("InLightBtn", "Cabin light", "InLightBtn", (500, -20), ["U"], None, "interior_light"),
-        ("WiperBtn", "Wipers", "WiperBtn", (580, -20), ["V"], None, "wiper"),
-        ("WisilBtn", "Turbo", "WisilBtn", (660, -20), ["T"], None, None),
+        ("LedBtn", "LED", "LedBtn", (80, -20), ["O"], None, "led"),
+        ("InLightBtn", "Cabin light", "InLightBtn", (160, -20), ["U"], None, "interior_light"),
+        ("WiperBtn", "Wipers", "WiperBtn", (240, -20), ["V"], None, "wiper"),
+        ("WisilBtn", "Turbo", "WisilBtn", (320, -20), ["T"], None, None),
     ]]
     lights[1]["components"][1]["onDown"] = ["Keys.HedSignal"]
+    # Under the left mirror: doors, shutter, deck lid and the driver's hand signal.
     doors = [key(n, w, op, p, (70, 70), tl, k, pd, art) for n, w, op, p, k, pd, art in [
-        ("DoorBtn", "Doors", "DoorBtn", (20, -130), ["P"], ["dpdown"], "door"),
-        ("DriverDoorBtn", "Driver door", "DriverDoorBtn", (20, -230), ["K"], None, "door"),
-        ("ShutterBtn", "Shutter", "ShutterBtn", (20, -330), ["J"], None, "shutter"),
-        ("DekyBtn", "Deck lid", "DekyBtn", (100, -330), ["B"], None, None),
-        ("DhandBtn", "Signal", "DhandBtn", (100, -130), None, None, None),
+        ("DoorBtn", "Doors", "DoorBtn", (20, -200), ["P"], ["dpdown"], "door"),
+        ("DriverDoorBtn", "Driver door", "DriverDoorBtn", (100, -200), ["K"], None, "door"),
+        ("ShutterBtn", "Shutter", "ShutterBtn", (180, -200), ["J"], None, "shutter"),
+        ("DekyBtn", "Deck lid", "DekyBtn", (20, -300), ["B"], None, None),
+        ("DhandBtn", "Signal", "DhandBtn", (100, -300), None, None, None),
     ]]
+    # Under the right mirror: the views, hiding the panel and walking.
     views = [key(n, w, op, p, (70, 70), tr, k, pd, art, on_down=dn, on_up=up)
              for n, w, op, p, k, pd, art, dn, up in [
-                 ("CameraBtn", "View", "CameraBtn", (-20, -20), ["C"], ["rightshoulder"],
+                 ("CameraBtn", "View", "CameraBtn", (-20, -200), ["C"], ["rightshoulder"],
                   "camera", None, None),
-                 ("CamEightBtn", "Left side", None, (-100, -20), ["Z"], None, "camera",
+                 ("CamEightBtn", "Left side", None, (-180, -200), ["Z"], None, "camera",
                   ["CamEightOn"], ["CamEightOf"]),
-                 ("CamNineBtn", "Right side", None, (-180, -20), ["N"], None, "camera",
+                 ("CamNineBtn", "Right side", None, (-100, -200), ["N"], None, "camera",
                   ["CamNineOn"], ["CamNineOf"]),
-                 ("HideBtn", "Hide", "HideBtn", (-260, -20), ["Tab"], None, None, None, None),
+                 ("HideBtn", "Hide", "HideBtn", (-100, -300), ["Tab"], None, None, None, None),
              ]]
     horns = [key("HornOneBtn", "Horn", None, (0, 24), (120, 100), bc, ["H"], ["leftshoulder"],
                  "horn", on_down=["HornOnePlay"], on_up=["HornOneStop"]),
@@ -404,7 +410,7 @@ def controller():
                   ["x"], "key"),
               key("EngStopBtn", "Stop", "EngStop", (-260, 270), (80, 80), (1, 0), ["I"], ["x"],
                   "key", active=False),
-              key("ManBtn", "Walk", "ManBtnPress", (-20, -120), (70, 70), tr, ["M"], ["back"],
+              key("ManBtn", "Walk", "ManBtnPress", (-20, -300), (70, 70), tr, ["M"], ["back"],
                   "walk")]
     hide_panel = {"name": "HidePanel", "rect": ui.rect(stretch=True, size=(0, 0)),
                   "children": [driving_controls()] + lights + doors + views + horns + engine}

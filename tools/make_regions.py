@@ -803,8 +803,7 @@ class Region:
         self.objects.append(canvas)
         self.objects.append(walker())
         control = {"CarType": 0, "ControlTtype": 0,
-                   "BusWheel": "/Bus/Cabin/SteeringWheel",
-                   "TruckWheel": "/Truck/Cabin/SteeringWheel"}
+                   "BusWheel": cabin_wheel("Bus"), "TruckWheel": cabin_wheel("Truck")}
         for field, _, _ in VEHICLES:
             g = f"/DriveCanvas/{field}Controller"
             control[f"{field}Controller"] = g
@@ -903,6 +902,17 @@ class Region:
             "EndMark": {"color": [0.2, 0.65, 1.0], "unlit": True},
         })
         return m
+
+
+def cabin_wheel(name):
+    """The path of a vehicle's cabin steering wheel: the pivot its steering turns, where the
+    driven prefab has one, else the model's wheel."""
+    prefab = next(p for _, p, n in VEHICLES if n == name)
+    with open(os.path.join(ROOT, prefab)) as f:
+        cabin = next(c for c in json.load(f)["object"]["children"] if c["name"] == "Cabin")
+    names = [c["name"] for c in cabin["children"]]
+    part = "SteerColumn" if "SteerColumn" in names else "SteeringWheel"
+    return f"/{name}/Cabin/{part}"
 
 
 def find_path(node, name, path):
