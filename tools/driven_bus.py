@@ -309,7 +309,8 @@ def steering_controls():
                   FL=f"{BUS}/WheelModels/FL", FR=f"{BUS}/WheelModels/FR",
                   Steer=f"{BUS}/Cabin/SteeringWheel")
     base = f"{PANEL}/Panel/HidePanel/ControlsSet"
-    wheel = {"name": "SteeringWheel", "rect": ui.rect((0, 0), (30, 20), (270, 270), pivot=(0, 0)),
+    # Turned about its centre, which is its pivot.
+    wheel = {"name": "SteeringWheel", "rect": ui.rect((0, 0), (165, 155), (270, 270)),
              "components": [{"type": "Image", "texture": icon("steering_wheel"), "color": GLASS},
                             behaviour("KDHsteering", Wheel=f"{base}/SteeringWheel",
                                       SteeringCollider=COLUMN, Sensitive=2, **wheels)]}
