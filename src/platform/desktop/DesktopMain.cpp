@@ -24,6 +24,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/UiOrder.h"
 #include "platform/desktop/UiPainter.h"
+#include "platform/desktop/VirtualPad.h"
 #include "platform/desktop/WebAddress.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -132,6 +133,7 @@ private:
     UiPainter painter_;
     AudioOut audio_;
     DesktopInput input_;
+    VirtualPad pad_;
     GameObject* hovered_ = nullptr;
     float hoverSeconds_ = 0;
     bool drawn_ = false;
@@ -209,6 +211,7 @@ bool Shell::Open() {
     renderer_ = std::make_unique<GlRenderer>();
     rendererOk_ = renderer_->Init();
     audio_.Open();
+    pad_.OpenFromEnvironment();  // before the pads are counted, so it is one of them
     input_.Open();
 
     Engine::Get().SetPresenter(this);
@@ -278,12 +281,14 @@ int Shell::Run() {
 
     bool first = true;
     Clock::time_point last = Clock::now();
+    const Clock::time_point opened = last;
     while (!quit_ && !gStop && !Application::QuitRequested()) {
         Clock::time_point start = Clock::now();
         float dt = first ? 1.0f / 60 : static_cast<float>(Since(last));
         last = start;
         if (!first) overlay_.AddFrameTime(dt);
 
+        pad_.Advance(Since(opened));
         Events(e.scene());
         layout();
         input_.BeforeFrame(dt);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/VirtualPad.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/Input.h"
@@ -158,3 +159,29 @@ TEST_F(InputDevices, TriggersPressPastHalfwayAndLetGoBelowAThird) {
 }
 
 }  // namespace
+
+TEST(VirtualPadFile, StepsAreReadInTimeOrderAndBadLinesRefused) {
+    using desktop::VirtualPad;
+    std::vector<VirtualPad::Step> steps;
+    std::string why;
+    ASSERT_TRUE(
+        VirtualPad::Parse("# hold the throttle\n2.5 righttrigger 1\n\n1 a 1 # press\n"
+                          "3 leftx -2\n",
+                          steps, why))
+        << why;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].at, 1);
+    EXPECT_FALSE(steps[0].axis);
+    EXPECT_EQ(steps[0].control, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(steps[1].axis);
+    EXPECT_EQ(steps[1].control, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    EXPECT_EQ(steps[2].value, -1) << "axes are clamped to their range";
+
+    const char* bad[] = {"1 nosuchbutton 1", "a 1", "1 a", "1 a 1 2", "-1 a 1", "1 a nan"};
+    for (const char* line : bad) {
+        steps.clear();
+        why.clear();
+        EXPECT_FALSE(VirtualPad::Parse(std::string("0 a 0\n") + line, steps, why)) << line;
+        EXPECT_NE(why.find("line 2"), std::string::npos) << why;
+    }
+}
