@@ -955,8 +955,8 @@ def walker():
                       tip="Back into the vehicle (M)")
     panel = {"name": "Panel", "rect": ui.rect(stretch=True, size=(0, 0)), "children": [
         stick("MoveStick", (0, 0), (40, 40), ("Horizontal", "Vertical")),
-        # Looking follows the mouse (right button held) in the walking body itself.
-        stick("LookStick", (1, 0), (-40, 130), ("", "")),
+        # Looking: the right stick through the on-screen stick, the mouse in the body itself.
+        stick("LookStick", (1, 0), (-40, 130), ("Look X", "Look Y")),
         drive]}
 
     def hidden(name, words):
