@@ -3,8 +3,8 @@
 Two halves, both scene data:
 - RIGS: per vehicle, a function that adds the vehicle-side behaviours and objects to the
   vehicle's prefab root (built by make_vehicles.py): the drive train, the wheel followers, the
-  denting and crash sound, the speed dial, the view set-ups with their cameras, the steering
-  column, the engine and panel sounds and the point where the walker steps out.
+  denting and crash sound, the speed dial, the view set-ups with their cameras, the cabin
+  steering wheel's pivot, the engine and panel sounds and the point where the walker steps out.
 - controllers(): the on-screen control groups that the region scenes put into /DriveCanvas,
   one per vehicle, laid out on a 1280x720 canvas. They refer to the vehicles by absolute paths
   from the region scene's roots ("/Truck/...", "/Tuk/...", "/BusTwo/...", "/Van/...").
@@ -58,10 +58,10 @@ TUNING = {
              "gears": [12, 25, 40, 55, 70, 100]},
 }
 
-# Where the walker steps out: on the ground beside the driver's door (right-hand drive), a
-# metre up so the walking body settles onto the road.
-EXIT_POINTS = {"truck": [2.2, 1.0, 3.4], "tuk": [1.3, 1.0, 0.2], "van": [1.7, 1.0, 1.2],
-               "bus2": [2.1, 1.0, 4.0]}
+# Where the walker's feet touch down: on the ground beside the driver's door (right-hand
+# drive), facing away from the vehicle.
+EXIT_POINTS = {"truck": [2.2, 0.05, 3.4], "tuk": [1.3, 0.05, 0.2], "van": [1.7, 0.05, 1.2],
+               "bus2": [2.1, 0.05, 4.0]}
 
 # Speed dial needle: where the dial sits on the dashboard, facing the driver.
 DIALS = {"truck": [0.6, 1.75, 4.42], "tuk": [0.0, 1.14, 1.11], "van": [0.43, 1.05, 1.92],
@@ -154,14 +154,6 @@ def sounds(root, kind):
     add(root, mv.group("Sounds", kids))
 
 
-def steering_column(root, at):
-    # The steering behaviours write the column's angle into a physics wheel of its own. It hangs
-    # inside the cab, far above the road, so its ray never finds the ground.
-    add(node(root, "WheelColliders"), mv.obj("SteeringColumn", at, components=[
-        {"type": "WheelCollider", "radius": 0.05, "mass": 1, "suspensionDistance": 0,
-         "spring": 1000, "damper": 0}]))
-
-
 def column_pivot(root, pos, tilt, handlebar=False):
     """Puts the cabin steering wheel under a pivot whose Z axis runs along the column, so that
     turning the pivot about its Z turns the wheel about its column. Returns the pivot's path.
@@ -211,7 +203,7 @@ def common(root, materials, kind, speed_range):
                   minSpeedArrowAngle=-120.0, maxSpeedArrowAngle=120.0,
                   arrow=speed_dial(root, kind, materials)),
     ])
-    add(root, mv.obj("ExitPoint", EXIT_POINTS[kind]))
+    add(root, mv.obj("ExitPoint", EXIT_POINTS[kind], [0, 90, 0]))
     # The views take over from the model's own chase camera.
     node(root, "ChaseCamera")["active"] = False
 
@@ -343,7 +335,6 @@ def truck(root, materials):
         MaxBrakeTorque=float(t["brake"]), gearRatio=t["gears"], EN=".",
         centerOfMass=[0.0, -0.5, 0.0]))
     common(root, materials, "truck", 90)
-    steering_column(root, [0.6, 2.0, 4.3])
     column_pivot(root, [0.6, 1.9, 4.22], -55)
     pts = camera_points(root)
     cams = views(root, pts, {"pos": [0, 5.5, -15], "distance": 14, "height": 5}, [0, 30, -2],
@@ -372,7 +363,6 @@ def tuk(root, materials):
                                  "FL": "WheelModels/Front", "FR": "WheelModels/Front",
                                  "BLL": "WheelModels/SpinBLL", "BRR": "WheelModels/SpinBRR"}, ".")
     common(root, materials, "tuk", 60)
-    steering_column(root, [0.0, 1.25, 0.8])
     column_pivot(root, [0.0, 1.0, 0.9], -20, handlebar=True)
     pts = camera_points(root)
     cams = views(root, pts, {"pos": [0, 2.4, -5.5], "distance": 5.5, "height": 2.2},
@@ -392,7 +382,6 @@ def van(root, materials):
                                  "FL": "WheelModels/FL", "FR": "WheelModels/FR",
                                  "BLL": "WheelModels/SpinBLL", "BRR": "WheelModels/SpinBRR"}, ".")
     common(root, materials, "van", 110)
-    steering_column(root, [0.45, 1.35, 1.9])
     column_pivot(root, [0.45, 1.2, 1.82], -60)
     pts = camera_points(root)
     cams = views(root, pts, {"pos": [0, 3.3, -9], "distance": 8.5, "height": 3}, [0, 20, -1],
@@ -436,7 +425,6 @@ def bus2(root, materials):
                                   "BLL": "WheelModels/SpinBLL", "BRR": "WheelModels/SpinBRR"},
                    None)
     common(root, materials, "bus2", 90)
-    steering_column(root, [0.64, 1.9, 4.75])
     column_pivot(root, [0.64, 1.75, 4.67], -60)
     pts = camera_points(root)
     cams = views(root, pts, {"pos": [0, 4.8, -15], "distance": 14, "height": 4.6}, [0, 32, -1],
@@ -537,7 +525,7 @@ def steering(kind):
     wheels = {"WheelFL": f"{v}/WheelColliders/WheelFL", "WheelFR": f"{v}/WheelColliders/WheelFR",
               "FL": f"{v}/WheelModels/{front}", "FR": f"{v}/WheelModels/{front_r}",
               "Steer": f"{v}/Cabin/SteerColumn"}
-    column = f"{v}/WheelColliders/SteeringColumn"
+    column = f"{group}/SteeringColumn"
     wheel = {"name": "SteeringWheel", "rect": ui.rect((0, 0), (190, 190), (300, 300)),
              "components": [
                  {"type": "Image", "texture": CONTROLS + "steering_wheel.png", "color": ICON},
@@ -556,7 +544,10 @@ def steering(kind):
               "components": [{"type": "Image", "texture": CONTROLS + "tilt.png", "color": ICON},
                              behaviour("KDHSensor", SteerCollider=column, Sensitivity=2.0,
                                        **wheels)]}
-    return [wheel, left, right, sensor]
+    # The steering behaviours write the column's angle into a physics wheel of its own; it
+    # only carries that angle, so it sits here, off the vehicle's body.
+    holder = {"name": "SteeringColumn", "components": [{"type": "WheelCollider", "radius": 0.2}]}
+    return [wheel, left, right, sensor, holder]
 
 
 def side_grid(buttons):
