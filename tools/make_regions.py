@@ -786,20 +786,21 @@ class Region:
         """The driving canvas, the walker and the behaviours that pick the controls, last in the
         scene: each vehicle's steering runs after its drive train, and the control choice after
         the panels' own scene start."""
-        groups = {"Bus": driven_bus.controller()}
+        # Controller groups by name: the bus's, then the pedal and button panels.
+        groups = {"BusController": driven_bus.controller()}
         if driven_pedal and hasattr(driven_pedal, "controllers"):
             groups.update(driven_pedal.controllers())
-        for field, _, _ in VEHICLES:
+        names = [f"{field}Controller" for field, _, _ in VEHICLES]
+        for name in names:
             # A vehicle whose panel is not written yet gets an empty group, so that the
             # control choice finds all five.
-            groups.setdefault(field, {
-                "name": f"{field}Controller", "active": False,
-                "rect": ui.rect(stretch=True, size=(0, 0)),
+            groups.setdefault(name, {
+                "name": name, "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
                 "children": [{"name": n, "rect": ui.rect()}
                              for n in ("SteeringWheel", "ArrowLeft", "ArrowRight", "Sensor")]})
         canvas = {"name": "DriveCanvas", "components": [
             {"type": "Canvas", "referenceSize": [1280, 720], "sortingOrder": 1}],
-            "children": [groups[v[0]] for v in VEHICLES]}
+            "children": [groups[n] for n in names]}
         self.objects.append(canvas)
         self.objects.append(walker())
         control = {"CarType": 0, "ControlTtype": 0,
@@ -808,7 +809,7 @@ class Region:
             g = f"/DriveCanvas/{field}Controller"
             control[f"{field}Controller"] = g
             for part in ("SteeringWheel", "ArrowLeft", "ArrowRight", "Sensor"):
-                control[field + part] = find_path(groups[field], part, g)
+                control[field + part] = find_path(groups[f"{field}Controller"], part, g)
         people = {"ControlCanvas": "/DriveCanvas", "ManCanvas": "/Walker/ManCanvas",
                   "ManCameraFollower": "/Walker/ManCamera", "Man": "/Walker/Capsule",
                   "Panel": "/Walker/ManCanvas/Panel", "WaterMark": "/Walker/ManCanvas/WaterMark"}
