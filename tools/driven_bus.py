@@ -14,16 +14,19 @@ PANEL = "/DriveCanvas/BusController"
 COLUMN = "/Driving/BusSteeringColumn"  # carries the steering column's angle, see make_regions
 
 # ---- drive train tuning ----
-# Mass 11 t (the model's) on four wheels; the torque goes to all four, so the pull at the road
-# is 4 x maxTorque / wheel radius (0.5 m).
+# The torque goes to all four wheels, so the pull at the road is 4 x maxTorque / wheel radius
+# (0.5 m).
 TOP_SPEED = 80            # km/h: no drive torque at or above it
-MAX_TORQUE = 1500         # N m per wheel: 12 kN of pull, about 1 m/s^2 from rest
+MAX_TORQUE = 1500         # N m per wheel: 12 kN of pull, 1 m/s^2 from rest: 0-50 km/h in 14 s
 # The brake torque is MaxBrakeTorque x frame time (s) per wheel: at 60 frames a second
-# 420000 gives 7000 N m a wheel, 56 kN in all, about 5 m/s^2 of braking.
+# 420000 gives 7000 N m a wheel, 56 kN in all, about 4.7 m/s^2: 20 m to stop from 50 km/h.
 MAX_BRAKE_TORQUE = 420000
 GEARS = [12, 24, 38, 52, 66, 84, 200]  # km/h: the top of each gear, for the engine's pitch
 CENTRE_OF_MASS = [0, 0.75, 0.3]        # m, in the bus's frame: low, between the axles
-SUSPENSION = {"travel": 0.3, "wheelMass": 80}  # m of spring travel, kg a wheel (the model's)
+# A coach with its passengers aboard (the empty model weighs 11 t). The springs are set for it
+# the way the model sets its own: each settles 0.1 m under its share of the weight, which makes
+# a body bounce of about 1.6 Hz, damped to 0.3 of critical.
+MASS = 12000              # kg
 
 # Dial: the speedometer reads twice the km/h (its scale runs to 240 for 120 km/h) and the
 # needle swings from -120 to 120 degrees over it.
@@ -201,6 +204,11 @@ def rig(root, materials):
     materials["BusRainDrop"] = mv.mat([0.7, 0.8, 0.9, 0.45], [0.05, 0.06, 0.08], transparent=True)
     materials["BusSmoke"] = mv.mat([0.35, 0.35, 0.37, 0.5], transparent=True)
     materials["BusRainGlass"] = mv.mat([0.6, 0.7, 0.8, 0.22], transparent=True)
+    rb = next(c for c in root["components"] if c["type"] == "RigidBody")
+    rb["mass"] = MASS
+    spring, damper = mv.suspension(MASS, 4)
+    for w in child(root, "WheelColliders")["children"]:
+        w["components"][0].update(spring=round(spring), damper=round(damper))
     cabin = child(root, "Cabin")
     steering_column(cabin)
     needle(cabin)
