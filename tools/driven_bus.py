@@ -287,7 +287,6 @@ def rig(root, materials):
 # ---- the cabin panel ----
 
 ICONS = "textures/controls/"
-DARK = [0.05, 0.07, 0.1, 0.55]
 GLASS = [1, 1, 1, 0.92]
 
 
