@@ -9,7 +9,9 @@ transfer volume that leads on to that neighbour. The vehicle comes in a little i
 route can take through the region has its route piece, hidden until the region behaviour shows
 it: a lit lane with arrows along the right roads, a green gate where the route leaves and red
 barriers across the wrong roads. The town is dressed from a random generator seeded by its
-number, so no two look alike."""
+number, so no two look alike. After the town come the driving canvas with the five vehicles'
+panels, the walker and the control choice; the vehicles are the driven prefabs, so
+make_driven.py runs first."""
 import json
 import math
 import os
