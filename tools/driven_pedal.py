@@ -233,19 +233,22 @@ def toggle(root, carrier, open_path, closed_path):
                                    CloseDriverDoor=closed_path))
 
 
-def views(root, points, follow, top, glance):
+def views(root, points, follow, top, glance, cabin_offset=(-0.8, 0.25, -0.4)):
     """The view set-ups: each a camera object, grouped under the cabin camera ("Inside") or the
     outside camera ("Outside"). `points` are the model's camera points (position, euler)."""
     cab_pos, cab_e = points["Cabin"]
-    seat = [cab_pos[0], cab_pos[1], cab_pos[2]]
-    eye = [seat[0], seat[1] - 0.15, seat[2] + 0.15]
-    shoulder = [seat[0] - 0.45, seat[1] + 0.2, seat[2] - 0.6]
+    # The driver's head sits 0.86 m above the seat cushion (make_vehicles.driver); the eyes a
+    # little in front of its centre. The cabin view looks past him from beside and behind.
+    sx, sy, sz = node(root, "Cabin/Seat")["position"]
+    eye = [sx, sy + 0.89, sz + 0.12]
+    off = cabin_offset
+    shoulder = [sx + off[0], sy + 0.86 + off[1], sz + off[2]]
     lk = [0, 0.6 * cab_pos[1], 0]
     # Everything the outside views look at: a point over the middle of the vehicle.
     add(root, mv.obj("LookAt", lk))
     back_pos, back_e = points["Back"]
     cams = {
-        "cabin": camera("Cabin", shoulder, [cab_e[0] + 4, 0, 0]),
+        "cabin": camera("Cabin", shoulder, [cab_e[0], 10, 0]),
         "eye": camera("DriverEye", eye, cab_e, fov=70),
         "follow": camera("Follow", follow["pos"], None, rig={
             "type": "FollowRig", "body": "framing", "follow": ".", "lookAt": "LookAt",
@@ -365,8 +368,9 @@ def tuk(root, materials):
     common(root, materials, "tuk", 60)
     column_pivot(root, [0.0, 1.0, 0.9], -20, handlebar=True)
     pts = camera_points(root)
+    # No passenger seat beside the driver: the cabin view is from the back bench.
     cams = views(root, pts, {"pos": [0, 2.4, -5.5], "distance": 5.5, "height": 2.2},
-                 [0, 14, -1], True)
+                 [0, 14, -1], True, cabin_offset=(-0.4, 0.2, -0.75))
     camera_choose(root, pedal_views(root, cams))
 
 
@@ -479,6 +483,29 @@ KEYS = {
     "glance_right": (["N"], None), "walk": (["M"], ["back"]), "hide": (["Tab"], None),
 }
 
+# Where each control sits: anchor, position from it and size, in canvas units. The pedals
+# sit bottom right with the gear and hand brake above; the key, walk and horn up the right
+# edge; the views along the top right; the steering bottom left under the side panel, whose
+# icons the grid places.
+PLACES = {
+    "accelerator": ((1, 0), (-90, 130), (120, 200)),
+    "brake": ((1, 0), (-240, 110), (150, 150)),
+    "gear": ((1, 0), (-90, 300), (90, 90)),
+    "hand_brake": ((1, 0), (-240, 270), (90, 90)),
+    "key": ((1, 0.5), (-80, 60), (110, 110)),
+    "walk": ((1, 0.5), (-205, 60), (90, 90)),
+    "horn": ((1, 0.5), (-80, 190), (90, 90)),
+    "view": ((1, 1), (-80, -65), (84, 84)),
+    "glance_left": ((1, 1), (-270, -65), (76, 76)),
+    "glance_right": ((1, 1), (-175, -65), (76, 76)),
+    "panel": ((0, 1), (60, -40), (110, 40)),
+    "hide": ((0.5, 1), (0, -28), (90, 36)),
+    "arrow_left": ((0, 0), (100, 110), (140, 140)),
+    "arrow_right": ((0, 0), (260, 110), (140, 140)),
+    "grid": ((0, 1), (0, 0), (62, 62)),
+}
+GRID = {"x": 48, "dx": 76, "y": -110, "dy": 82}
+
 ICON = [1, 1, 1, 0.92]  # pictured controls keep their picture's colours
 DIM = [0.16, 0.2, 0.3, 0.85]
 
@@ -492,8 +519,9 @@ def call(op, on=None, *args):
     return b
 
 
-def control(name, words, key, pos, size=(96, 96), anchor=(1, 0), image=None, op=None,
-            down=None, up=None, active=True, color=None, font=20):
+def control(name, words, key, place, image=None, op=None, down=None, up=None, active=True,
+            color=None, font=20):
+    anchor, pos, size = PLACES[place]
     keys, pad = KEYS[key] if key else (None, None)
     tip = words + (f" ({keys[0]})" if keys else "")
     n = ui.button(name, words if not image else "", op, pos, size, anchor, keys=keys, pad=pad,
@@ -502,8 +530,12 @@ def control(name, words, key, pos, size=(96, 96), anchor=(1, 0), image=None, op=
                   image=CONTROLS + image + ".png" if image else None)
     if image and words:
         # A short caption under the picture.
-        n["children"].append({"name": "Caption", "rect": ui.rect((0.5, 0), (0, -12), (140, 22)),
-                              "components": [{"type": "Text", "text": words, "fontSize": 16}]})
+        small = size[0] < 80
+        n["children"].append({"name": "Caption",
+                              "rect": ui.rect((0.5, 0), (0, -9 if small else -12),
+                                              (100 if small else 140, 18 if small else 22)),
+                              "components": [{"type": "Text", "text": words,
+                                              "fontSize": 13 if small else 16}]})
     return n
 
 
@@ -526,21 +558,23 @@ def steering(kind):
               "FL": f"{v}/WheelModels/{front}", "FR": f"{v}/WheelModels/{front_r}",
               "Steer": f"{v}/Cabin/SteerColumn"}
     column = f"{group}/SteeringColumn"
-    wheel = {"name": "SteeringWheel", "rect": ui.rect((0, 0), (190, 190), (300, 300)),
+    wheel = {"name": "SteeringWheel", "rect": ui.rect((0, 0), (160, 150), (260, 260)),
              "components": [
                  {"type": "Image", "texture": CONTROLS + "steering_wheel.png", "color": ICON},
                  behaviour("KDHsteering", Wheel=f"{group}/SteeringWheel",
                            SteeringCollider=column, Sensitive=2.0, **wheels)]}
+    # Both arrows drive the one KDHArrow, on the left arrow: -1 and 1 held, 0 let go.
     arrow_at = f"{group}/ArrowLeft"
-    left = control("ArrowLeft", "Left", "left", (110, 120), (150, 150), (0, 0), "arrow_left",
-                   down=call("KDHArrow.TurnInput", arrow_at, -1), up=call("KDHArrow.TurnInput",
-                                                                           arrow_at, 0),
-                   active=False)
+
+    def turn(value):
+        return call("KDHArrow.TurnInput", arrow_at, value)
+
+    left = control("ArrowLeft", "Left", "left", "arrow_left", "arrow_left", down=turn(-1),
+                   up=turn(0), active=False)
     comps(left).append(behaviour("KDHArrow", SteerCollider=column, Sensitivity=2.0, **wheels))
-    right = control("ArrowRight", "Right", "right", (290, 120), (150, 150), (0, 0),
-                    "arrow_right", down=call("KDHArrow.TurnInput", arrow_at, 1),
-                    up=call("KDHArrow.TurnInput", arrow_at, 0), active=False)
-    sensor = {"name": "Sensor", "active": False, "rect": ui.rect((0, 0), (150, 150), (160, 160)),
+    right = control("ArrowRight", "Right", "right", "arrow_right", "arrow_right", down=turn(1),
+                    up=turn(0), active=False)
+    sensor = {"name": "Sensor", "active": False, "rect": ui.rect((0, 0), (130, 120), (150, 150)),
               "components": [{"type": "Image", "texture": CONTROLS + "tilt.png", "color": ICON},
                              behaviour("KDHSensor", SteerCollider=column, Sensitivity=2.0,
                                        **wheels)]}
@@ -550,13 +584,16 @@ def steering(kind):
     return [wheel, left, right, sensor, holder]
 
 
-def side_grid(buttons):
-    """Icon buttons in two columns down the left edge, below the top bar."""
+def side_grid(buttons, columns=4):
+    """Icon buttons in rows from the top left corner, below the panel button; a pair of
+    buttons that swap (in a list) share a place."""
     out = []
     for i, b in enumerate(buttons):
-        col, row = i % 2, i // 2
-        b["rect"] = ui.rect((0, 1), (60 + col * 92, -120 - row * 92), (80, 80))
-        out.append(b)
+        col, row = i % columns, i // columns
+        pos = (GRID["x"] + col * GRID["dx"], GRID["y"] - row * GRID["dy"])
+        for one in b if isinstance(b, list) else [b]:
+            one["rect"] = ui.rect((0, 1), pos, PLACES["grid"][2])
+            out.append(one)
     return out
 
 
@@ -590,92 +627,92 @@ def pedal_controller(kind):
                   [call("BackWheelTwo.BrakeAudioStop", v)])
 
     controllers_ = stretch("Controllers", [
-        control("AccBtn", "Accelerator", "acc", (-90, 130), (120, 200),
+        control("AccBtn", "Accelerator", "acc", "accelerator",
                 image="pedal_accelerator", down=[pedal("AccOn")] + drive(1),
                 up=[pedal("AccOff")] + drive(0)),
-        control("RiverseBtn", "Reverse", "acc", (-90, 130), (120, 200),
+        control("RiverseBtn", "Reverse", "acc", "accelerator",
                 image="pedal_accelerator", down=[pedal("RiverseOn")] + drive(reverse),
                 up=[pedal("RiverseOff")] + drive(0), active=False),
-        control("BrakeBtn", "Brake", "brake", (-240, 110), (150, 150), image="pedal_brake",
+        control("BrakeBtn", "Brake", "brake", "brake", image="pedal_brake",
                 down=[pedal("BreaksOn")] + brake(1) + lamps(True, "BrakeLights"),
                 up=[pedal("BreaksOff")] + brake(0) + lamps(False, "BrakeLights")),
-        control("GoBtn", "Drive", "gear", (-90, 300), (90, 90), image="gear_d",
+        control("GoBtn", "Drive", "gear", "gear", image="gear_d",
                 op=[pedal("GearBtn")] + lamps(True, "ReverseLights")),
-        control("ComeBtn", "Reverse gear", "gear", (-90, 300), (90, 90), image="gear_r",
+        control("ComeBtn", "Reverse gear", "gear", "gear", image="gear_r",
                 op=[pedal("GearBtn")] + lamps(False, "ReverseLights"), active=False),
-        control("HBrakeOnBtn", "Hand brake", "hand", (-240, 280), (90, 90), image="handbrake",
+        control("HBrakeOnBtn", "Hand brake", "hand", "hand_brake", image="handbrake",
                 op=[pedal("HBrakeBtn"), pedal("BreaksOn")] + brake(1)),
-        control("HbrakeReleaseBtn", "Release hand brake", "hand", (-240, 280), (90, 90),
+        control("HbrakeReleaseBtn", "Release hand brake", "hand", "hand_brake",
                 image="handbrake", color=[1, 0.45, 0.35, 1],
                 op=[pedal("HBrakeBtn"), pedal("BreaksOff")] + brake(0), active=False),
     ], active=False)
 
     horn_keys = {2: "horn2", 3: "horn3"}
-    horns = [control(f"Horn{n}Btn", f"Horn {n}", horn_keys.get(n), (0, 0), image="horn",
+    horns = [control(f"Horn{n}Btn", f"Horn {n}", horn_keys.get(n), "grid", image="horn",
                      down=pedal(op), up=pedal("MainHornStop"), font=16)
              for n, op in [(1, "HornBtnOne"), (2, "HornBtnTwo"), (3, "HornBtnThree"),
                            (4, "HornBtnFore"), (5, "HornBtnFive")]]
     side = [
-        control("HeadLightsBtn", "Head lights", "head", (0, 0), image="headlight",
+        control("HeadLightsBtn", "Head lights", "head", "grid", image="headlight",
                 op=pedal("HeadLightsBtn")),
-        control("FlashBtn", "Flash", "flash", (0, 0), image="headlight",
+        control("FlashBtn", "Flash", "flash", "grid", image="headlight",
                 down=pedal("HeadSignalOn"), up=pedal("HeadSignalOff")),
-        control("LeftBlinkerBtn", "Left", "ind_left", (0, 0), image="indicator_left",
+        control("LeftBlinkerBtn", "Left", "ind_left", "grid", image="indicator_left",
                 op=pedal("LeftBlinkerBtn")),
-        control("RightBlinkerBtn", "Right", "ind_right", (0, 0), image="indicator_right",
+        control("RightBlinkerBtn", "Right", "ind_right", "grid", image="indicator_right",
                 op=pedal("RightBlinkerBtn")),
-        control("HazardBtn", "Hazard", "hazard", (0, 0), image="hazard",
+        control("HazardBtn", "Hazard", "hazard", "grid", image="hazard",
                 op=pedal("DualBlinkerBtn")),
-        control("WiperBtn", "Wipers", "wiper", (0, 0), image="wiper", op=pedal("WiperBtn")),
-        control("LEDBtn", "LED", "led", (0, 0), image="led", op=pedal("LEDBtn")),
-        control("InLightBtn", "Cabin light", "inlight", (0, 0), image="interior_light",
+        control("WiperBtn", "Wipers", "wiper", "grid", image="wiper", op=pedal("WiperBtn")),
+        control("LEDBtn", "LED", "led", "grid", image="led", op=pedal("LEDBtn")),
+        control("InLightBtn", "Cabin light", "inlight", "grid", image="interior_light",
                 op=pedal("InLightsBtn")),
     ]
     if kind in ("truck", "van"):
         side += [
-            control("DoorBtn", "Doors", "doors", (0, 0), image="door",
+            control("DoorBtn", "Doors", "doors", "grid", image="door",
                     op=[pedal("DoorBtn"), call("DriverDoor.Btn", f"{v}/Doors/PassengerSwitch")]),
-            control("DriverDoorBtn", "Driver's door", "driver_door", (0, 0), image="door",
+            control("DriverDoorBtn", "Driver's door", "driver_door", "grid", image="door",
                     op=call("DriverDoor.Btn", v)),
         ]
     if kind == "truck":
-        side.append(control("ShutterBtn", "Shutter", "shutter", (0, 0), image="shutter",
+        side.append(control("ShutterBtn", "Shutter", "shutter", "grid", image="shutter",
                             op=call("DriverDoor.Btn", f"{v}/Doors/ShutterSwitch")))
     if kind == "van":
-        side.append(control("DeckLidBtn", "Deck lid", "deck", (0, 0), image="shutter",
+        side.append(control("DeckLidBtn", "Deck lid", "deck", "grid", image="shutter",
                             op=call("DriverDoor.Btn", f"{v}/Doors/DeckLidSwitch")))
     side += horns
     side_panel = stretch("SidePanel", side_grid(side))
 
     main = stretch("MainPanel", [
         controllers_,
-        control("EnStartBtn", "Start", "engine", (-80, -60), (110, 110), (1, 0.5), "key",
+        control("EnStartBtn", "Start", "engine", "key", "key",
                 op=[pedal("EngyneBtn")] + engine_on + [pedal("AccOff")] + drive(0)),
-        control("EnStopBtn", "Stop", "engine", (-80, -60), (110, 110), (1, 0.5), "key",
+        control("EnStopBtn", "Stop", "engine", "key", "key",
                 color=[1, 0.45, 0.35, 1],
                 op=[pedal("EngyneBtn"), pedal("AccOff"), pedal("EnSoundOff")] + drive(0) +
                 engine_off, active=False),
-        control("ManBtn", "Walk", "walk", (-200, -60), (90, 90), (1, 0.5), "walk",
+        control("ManBtn", "Walk", "walk", "walk", "walk",
                 op=call("People.ManBtn")),
-        control("HornBtn", "Horn", "horn", (-80, 70), (100, 100), (1, 0.5), "horn",
+        control("HornBtn", "Horn", "horn", "horn", "horn",
                 down=pedal("MainHornPlay"), up=pedal("MainHornStop")),
-        control("CamBtn", "View", "view", (-80, -70), (90, 90), (1, 1), "camera",
+        control("CamBtn", "View", "view", "view", "camera",
                 op=pedal("CamBtn")),
-        control("GlanceLeftBtn", "Look left", "glance_left", (-280, -70), (80, 80), (1, 1),
+        control("GlanceLeftBtn", "Look left", "glance_left", "glance_left",
                 "camera", down={"show": f"{v}/Glances/GlanceLeft"},
                 up={"hide": f"{v}/Glances/GlanceLeft"}),
-        control("GlanceRightBtn", "Look right", "glance_right", (-180, -70), (80, 80), (1, 1),
+        control("GlanceRightBtn", "Look right", "glance_right", "glance_right",
                 "camera", down={"show": f"{v}/Glances/GlanceRight"},
                 up={"hide": f"{v}/Glances/GlanceRight"}),
         side_panel,
-        control("PanelBtn", "Panel", None, (60, -50), (110, 44), (0, 1), op=pedal("PanelBtn"),
+        control("PanelBtn", "Panel", None, "panel", op=pedal("PanelBtn"),
                 color=DIM, font=18),
-        control("RestoreBtn", "Show panel", None, (60, -50), (110, 44), (0, 1),
+        control("RestoreBtn", "Show panel", None, "panel",
                 op=pedal("PanelBtn"), color=DIM, font=18, active=False),
     ])
     water = dict(ui.text("WaterMark", "INTERCITY", pos=(0, 30), size=(300, 40),
                          anchor=(0.5, 0), font=24, color=[1, 1, 1, 0.35]), active=False)
-    hide = control("HideBtn", "Hide", "hide", (0, -30), (90, 40), (0.5, 1),
+    hide = control("HideBtn", "Hide", "hide", "hide",
                    op=pedal("ControlHideBtn"), color=DIM, font=16)
 
     sounds_ = f"{v}/Sounds"
@@ -710,93 +747,89 @@ def button_controller():
 
     reverse = TUNING[kind]["reverse"]
     joy_one = stretch("JoyOne", [
-        control("Acceleraator", "Accelerator", "acc", (-90, 130), (120, 200),
+        control("Acceleraator", "Accelerator", "acc", "accelerator",
                 image="pedal_accelerator", down=drive(1), up=drive(0), active=False),
-        control("Riverse", "Reverse", "acc", (-90, 130), (120, 200), image="pedal_accelerator",
+        control("Riverse", "Reverse", "acc", "accelerator", image="pedal_accelerator",
                 down=drive(reverse), up=drive(0), active=False),
-        control("Brake", "Brake", "brake", (-240, 110), (150, 150), image="pedal_brake",
+        control("Brake", "Brake", "brake", "brake", image="pedal_brake",
                 down=[brake(1), bs + "BrakeOn"],
                 up=[brake(0), bs + "BrakeOff"], active=False),
-        control("GearD", "Drive", "gear", (-90, 300), (90, 90), image="gear_d",
+        control("GearD", "Drive", "gear", "gear", image="gear_d",
                 op=[bs + "GearDBtn", bs + "RiversOn"], active=False),
-        control("GearR", "Reverse gear", "gear", (-90, 300), (90, 90), image="gear_r",
+        control("GearR", "Reverse gear", "gear", "gear", image="gear_r",
                 op=[bs + "GearRBtn", bs + "RiversOff"], active=False),
-        control("Hbrake", "Hand brake", "hand", (-240, 280), (90, 90), image="handbrake",
+        control("Hbrake", "Hand brake", "hand", "hand_brake", image="handbrake",
                 op=[bs + "HbrakeBtn", brake(1)]),
-        control("HbrakeRelease", "Release hand brake", "hand", (-240, 280), (90, 90),
+        control("HbrakeRelease", "Release hand brake", "hand", "hand_brake",
                 image="handbrake", color=[1, 0.45, 0.35, 1],
                 op=[bs + "HbrakeReleseBtn", brake(0)], active=False),
     ])
     bus_key = stretch("BusKey", [
-        control("StartBtn", "Start", "engine", (-80, -60), (110, 110), (1, 0.5), "key",
+        control("StartBtn", "Start", "engine", "key", "key",
                 op=[bs + "StartButton", drive(0)]),
-        control("StopBrn", "Stop", "engine", (-80, -60), (110, 110), (1, 0.5), "key",
+        control("StopBrn", "Stop", "engine", "key", "key",
                 color=[1, 0.45, 0.35, 1], op=[bs + "StopButton", drive(0)], active=False),
     ])
     mini = [
-        control("HeadLightBtn", "Head lights", "head", (0, 0), image="headlight",
+        control("HeadLightBtn", "Head lights", "head", "grid", image="headlight",
                 op=bs + "HeadLightBtn"),
-        control("FlashBtn", "Flash", "flash", (0, 0), image="headlight",
+        control("FlashBtn", "Flash", "flash", "grid", image="headlight",
                 down=bs + "HeadSignalOn", up=bs + "HeadSignalOff"),
-        control("SignalLeftBtn", "Left", "ind_left", (0, 0), image="indicator_left",
+        control("SignalLeftBtn", "Left", "ind_left", "grid", image="indicator_left",
                 op=bs + "SignalLeftBtn"),
-        control("SignalRightBtn", "Right", "ind_right", (0, 0), image="indicator_right",
+        control("SignalRightBtn", "Right", "ind_right", "grid", image="indicator_right",
                 op=bs + "SignalRightBtn"),
-        control("DualSignalBtn", "Hazard", "hazard", (0, 0), image="hazard",
+        control("DualSignalBtn", "Hazard", "hazard", "grid", image="hazard",
                 op=bs + "DualSignalBtn"),
-        control("WiperBtn", "Wipers", "wiper", (0, 0), image="wiper", op=bs + "WiperBtn"),
-        control("LedBtn", "LED", "led", (0, 0), image="led", op=bs + "LedBtn"),
+        control("WiperBtn", "Wipers", "wiper", "grid", image="wiper", op=bs + "WiperBtn"),
+        control("LedBtn", "LED", "led", "grid", image="led", op=bs + "LedBtn"),
         # No state of ButtonSetup's holds the cabin light: a pair of buttons swaps it.
-        control("InLightOnBtn", "Cabin light", "inlight", (0, 0), image="interior_light",
+        [control("InLightOnBtn", "Cabin light", "inlight", "grid", image="interior_light",
                 op=[{"show": f"{v}/Lamps/InLight"}, {"show": f"{g}/JoyTwo/MiniPanel/InLightOffBtn"},
                     {"hide": f"{g}/JoyTwo/MiniPanel/InLightOnBtn"}]),
-        control("InLightOffBtn", "Cabin light", "inlight", (0, 0), image="interior_light",
+        control("InLightOffBtn", "Cabin light", "inlight", "grid", image="interior_light",
                 color=[1, 0.9, 0.5, 1],
                 op=[{"hide": f"{v}/Lamps/InLight"}, {"show": f"{g}/JoyTwo/MiniPanel/InLightOnBtn"},
-                    {"hide": f"{g}/JoyTwo/MiniPanel/InLightOffBtn"}], active=False),
-        control("DoorBtn", "Doors", "doors", (0, 0), image="door", op=bs + "DoorBtn"),
-        control("DriverDoorBtn", "Driver's door", "driver_door", (0, 0), image="door",
+                    {"hide": f"{g}/JoyTwo/MiniPanel/InLightOffBtn"}], active=False)],
+        control("DoorBtn", "Doors", "doors", "grid", image="door", op=bs + "DoorBtn"),
+        control("DriverDoorBtn", "Driver's door", "driver_door", "grid", image="door",
                 op=call("DriverDoor.Btn", v)),
-        control("ShutterBtn", "Shutter", "shutter", (0, 0), image="shutter",
+        control("ShutterBtn", "Shutter", "shutter", "grid", image="shutter",
                 op=call("DriverDoor.Btn", f"{v}/Doors/ShutterSwitch")),
-        control("DeckLidBtn", "Deck lid", "deck", (0, 0), image="shutter",
+        control("DeckLidBtn", "Deck lid", "deck", "grid", image="shutter",
                 op=call("DriverDoor.Btn", f"{v}/Doors/DeckLidSwitch")),
-        control("DjBtn", "Party lights", None, (0, 0), image="led", op=bs + "DjOn"),
+        control("DjBtn", "Party lights", None, "grid", image="led", op=bs + "DjOn"),
     ]
     horn_keys = {2: "horn2", 3: "horn3"}
-    mini += [control(f"Horn{n}Btn", f"Horn {n}", horn_keys.get(n), (0, 0), image="horn",
+    mini += [control(f"Horn{n}Btn", f"Horn {n}", horn_keys.get(n), "grid", image="horn",
                      op=bs + op, font=16)
              for n, op in [(1, "HornOnePlay"), (2, "HornTwoPlay"), (3, "HorntreePlay"),
                            (4, "HornForePlay"), (5, "HornFivePlay")]]
-    grid = side_grid(mini)
-    # Two rows of icons more than the pedal panels: a third column.
-    for i, b in enumerate(grid):
-        col, row = i % 3, i // 3
-        b["rect"] = ui.rect((0, 1), (60 + col * 92, -120 - row * 92), (80, 80))
+    grid = side_grid(mini, columns=5)
     joy_two = stretch("JoyTwo", [
-        control("Man", "Walk", "walk", (-200, -60), (90, 90), (1, 0.5), "walk",
+        control("Man", "Walk", "walk", "walk", "walk",
                 op=bs + "ManBtn"),
-        control("HornBtn", "Horn", "horn", (-80, 70), (100, 100), (1, 0.5), "horn",
+        control("HornBtn", "Horn", "horn", "horn", "horn",
                 down=bs + "HornPlay", up=bs + "HornStop"),
-        control("CamBtn", "View", "view", (-80, -70), (90, 90), (1, 1), "camera",
+        control("CamBtn", "View", "view", "view", "camera",
                 op=bs + "CamBtn"),
-        control("GlanceLeftBtn", "Look left", "glance_left", (-280, -70), (80, 80), (1, 1),
+        control("GlanceLeftBtn", "Look left", "glance_left", "glance_left",
                 "camera", down={"show": f"{v}/Glances/GlanceLeft"},
                 up={"hide": f"{v}/Glances/GlanceLeft"}),
-        control("GlanceRightBtn", "Look right", "glance_right", (-180, -70), (80, 80), (1, 1),
+        control("GlanceRightBtn", "Look right", "glance_right", "glance_right",
                 "camera", down={"show": f"{v}/Glances/GlanceRight"},
                 up={"hide": f"{v}/Glances/GlanceRight"}),
         stretch("MiniPanel", grid),
-        control("RollBtn", "Panel", None, (60, -50), (110, 44), (0, 1), op=bs + "RollBtn",
+        control("RollBtn", "Panel", None, "panel", op=bs + "RollBtn",
                 color=DIM, font=18),
     ])
     # RollBtn swaps MiniPanel with RollUp; RollUp is the button that brings the panel back.
-    roll_up = control("RollUp", "Show panel", None, (60, -50), (110, 44), (0, 1),
+    roll_up = control("RollUp", "Show panel", None, "panel",
                       op=bs + "RollBtn", color=DIM, font=18, active=False)
     joy_two["children"].append(roll_up)
     logo = dict(ui.text("GameLogo", "INTERCITY", pos=(0, 30), size=(300, 40), anchor=(0.5, 0),
                         font=24, color=[1, 1, 1, 0.35]), active=False)
-    eye = control("EyeBtn", "Hide", "hide", (0, -30), (90, 40), (0.5, 1), op=bs + "EyeBtn",
+    eye = control("EyeBtn", "Hide", "hide", "hide", op=bs + "EyeBtn",
                   color=DIM, font=16)
 
     sounds_ = f"{v}/Sounds"
