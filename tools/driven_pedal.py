@@ -43,17 +43,20 @@ GLANCE_DEPTH = 8  # the held side glances draw over every view
 # Units: km/h, N m, kg. `torque` is per driven wheel; `brake` is MaxBrakeTorque (60 x N m per
 # braked wheel); `drag` the body's drag; `reverse` the throttle the reverse pedal passes.
 TUNING = {
-    # Heavy and slow: 9 t on six wheels; about 1.1 m/s2 from rest (4.5 wheel-shares of torque
-    # over 0.52 m wheels), held at 70 km/h by the drive train; ~5 m/s2 on the brake.
+    # Heavy and slow: 9 t on six wheels, 4.5 wheel-shares of torque over 0.52 m wheels give
+    # about 1.1 m/s2 from rest: 0-50 km/h in 13.5 s, held at 70 km/h from 20 s by the drive
+    # train; coasting loses 1.4 km/h a second; the brake stops it from 66 km/h in 3.5 s.
     "truck": {"topSpeed": 70, "torque": 1100, "brake": 360000, "drag": 1.0,
               "gears": [12, 24, 36, 48, 60, 75]},
-    # Light and lively: ~3 m/s2 from rest, 0-30 km/h in about 4 s, drag-limited near 55 km/h.
+    # Light and lively, 450 kg: 0-30 km/h in 3.8 s, 0-50 in 11 s, levelling out at 55 km/h;
+    # it slows hard off the throttle (10 km/h in the first second) and stops from 30 in 1.5 s.
     "tuk": {"topSpeed": 70, "torque": 77, "brake": 9000, "drag": 9.0, "reverse": -0.4,
             "gears": [12, 25, 40, 56, 80]},
-    # ~2.5 m/s2 from rest, drag-limited near 100 km/h.
+    # 2.2 t: 0-50 km/h in 7 s, 100 km/h at 32 s, levelling out near 104; stops from 94 in 4 s.
     "van": {"topSpeed": 120, "torque": 490, "brake": 78000, "drag": 4.4, "reverse": -0.4,
             "gears": [15, 32, 50, 70, 95, 130]},
-    # A bus: ~1.5 m/s2 from rest, drag-limited near 80 km/h, ~5 m/s2 on the brake.
+    # A bus, 10 t: 0-50 km/h in 12.7 s, 80 km/h at 39 s, levelling out near 83; stops from
+    # 66 km/h in 3 s.
     "bus2": {"topSpeed": 95, "torque": 2050, "brake": 380000, "drag": 3.3, "reverse": -0.35,
              "gears": [12, 25, 40, 55, 70, 100]},
 }
