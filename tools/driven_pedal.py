@@ -526,7 +526,7 @@ def control(name, words, key, place, image=None, op=None, down=None, up=None, ac
             color=None, font=20):
     anchor, pos, size = PLACES[place]
     keys, pad = KEYS[key] if key else (None, None)
-    tip = words + (f" ({keys[0]})" if keys else "")
+    tip = words  # the control adds its keys to the tooltip itself
     n = ui.button(name, words if not image else "", op, pos, size, anchor, keys=keys, pad=pad,
                   tip=tip, color=color or (ICON if image else ui.BUTTON), active=active,
                   font=font, on_down=down, on_up=up,
