@@ -74,6 +74,8 @@ SCENE_ROOT = {"truck": "/Truck", "tuk": "/Tuk", "van": "/Van", "bus2": "/BusTwo"
 GROUP = {"truck": "TruckController", "tuk": "TaxiController", "bus2": "TBusController",
          "van": "VanController"}
 
+# The horn clips each vehicle plays: Horn1 to Horn5 for the panel's five horn buttons, Horn6
+# the main horn.
 HORNS = {"truck": [7, 8, 9, 10, 11, 12], "tuk": [2, 3, 4, 5, 6, 1], "van": [4, 5, 6, 1, 2, 3],
          "bus2": [1, 2, 3, 10, 11, 12]}
 
@@ -86,14 +88,6 @@ def node(root, path):
     for part in path.split("/"):
         n = next(c for c in n.get("children", []) if c["name"] == part)
     return n
-
-
-def has(root, path):
-    try:
-        node(root, path)
-        return True
-    except StopIteration:
-        return False
 
 
 def add(parent, child):
@@ -136,10 +130,18 @@ def body_meshes(root):
     return ["Body/" + c["name"] for c in node(root, "Body")["children"] if c.get("components")]
 
 
+def body(root):
+    return next(c for c in root["components"] if c["type"] == "RigidBody")
+
+
 def tune_body(root, kind):
-    for c in root["components"]:
-        if c["type"] == "RigidBody":
-            c["drag"] = TUNING[kind]["drag"]
+    body(root)["drag"] = TUNING[kind]["drag"]
+
+
+def centre_of_mass(root):
+    # The drive trains set the body's centre of mass at scene start: the model's own, worked
+    # out by make_vehicles.py for a root standing on the ground.
+    return body(root)["centerOfMass"]
 
 
 def engine_sound(root, volume):
@@ -236,7 +238,7 @@ def toggle(root, carrier, open_path, closed_path):
                                    CloseDriverDoor=closed_path))
 
 
-def views(root, points, follow, top, glance, cabin_offset=(-0.8, 0.25, -0.4)):
+def views(root, points, follow, top, cabin_offset=(-0.8, 0.25, -0.4)):
     """The view set-ups: each a camera object, grouped under the cabin camera ("Inside") or the
     outside camera ("Outside"). `points` are the model's camera points (position, euler)."""
     cab_pos, cab_e = points["Cabin"]
@@ -264,11 +266,9 @@ def views(root, points, follow, top, glance, cabin_offset=(-0.8, 0.25, -0.4)):
         "top": camera("Top", top, [80, 0, 0]),
     }
     # Held glances to either side, drawn over whatever view is shown.
-    gl = mv.group("Glances", [
+    add(root, mv.group("Glances", [
         camera("GlanceLeft", eye, [cab_e[0], -75, 0], fov=70, depth=GLANCE_DEPTH),
-        camera("GlanceRight", eye, [cab_e[0], 75, 0], fov=70, depth=GLANCE_DEPTH)])
-    if glance:
-        add(root, gl)
+        camera("GlanceRight", eye, [cab_e[0], 75, 0], fov=70, depth=GLANCE_DEPTH)]))
     return cams
 
 
@@ -307,7 +307,7 @@ def back_wheel_two(root, kind, models, brake_sound):
         WheelFL="WheelColliders/WheelFL", WheelFR="WheelColliders/WheelFR",
         BrakeSound=brake_sound, topSpeed=float(t["topSpeed"]), maxTorque=float(t["torque"]),
         MaxBrakeTorque=float(t["brake"]), gearRatio=t["gears"],
-        centerOfMass=[0.0, -0.05, 0.05], **models))
+        centerOfMass=centre_of_mass(root), **models))
 
 
 def truck(root, materials):
@@ -339,12 +339,11 @@ def truck(root, materials):
                                             "BackO", "BackT", "TOL", "TOR", "TTL", "TTR"]},
         topSpeed=float(t["topSpeed"]), maxTorque=float(t["torque"]),
         MaxBrakeTorque=float(t["brake"]), gearRatio=t["gears"], EN=".",
-        centerOfMass=[0.0, -0.5, 0.0]))
+        centerOfMass=centre_of_mass(root)))
     common(root, materials, "truck", 90)
     column_pivot(root, [0.6, 1.9, 4.22], -55)
     pts = camera_points(root)
-    cams = views(root, pts, {"pos": [0, 5.5, -15], "distance": 14, "height": 5}, [0, 30, -2],
-                 True)
+    cams = views(root, pts, {"pos": [0, 5.5, -15], "distance": 14, "height": 5}, [0, 30, -2])
     camera_choose(root, pedal_views(root, cams))
     toggle(root, ".", "Doors/DriverOpen", "Doors/DriverClosed")
     toggle(root, "PassengerSwitch", "Doors/PassengerOpen", "Doors/PassengerClosed")
@@ -373,7 +372,7 @@ def tuk(root, materials):
     pts = camera_points(root)
     # No passenger seat beside the driver: the cabin view is from the back bench.
     cams = views(root, pts, {"pos": [0, 2.4, -5.5], "distance": 5.5, "height": 2.2},
-                 [0, 14, -1], True, cabin_offset=(-0.4, 0.2, -0.75))
+                 [0, 14, -1], cabin_offset=(-0.4, 0.2, -0.75))
     camera_choose(root, pedal_views(root, cams))
 
 
@@ -391,8 +390,7 @@ def van(root, materials):
     common(root, materials, "van", 110)
     column_pivot(root, [0.45, 1.2, 1.82], -60)
     pts = camera_points(root)
-    cams = views(root, pts, {"pos": [0, 3.3, -9], "distance": 8.5, "height": 3}, [0, 20, -1],
-                 True)
+    cams = views(root, pts, {"pos": [0, 3.3, -9], "distance": 8.5, "height": 3}, [0, 20, -1])
     camera_choose(root, pedal_views(root, cams))
     toggle(root, ".", "Doors/DriverOpen", "Doors/DriverClosed")
     toggle(root, "PassengerSwitch", "Doors/PassengerOpen", "Doors/PassengerClosed")
@@ -434,8 +432,7 @@ def bus2(root, materials):
     common(root, materials, "bus2", 90)
     column_pivot(root, [0.64, 1.75, 4.67], -60)
     pts = camera_points(root)
-    cams = views(root, pts, {"pos": [0, 4.8, -15], "distance": 14, "height": 4.6}, [0, 32, -1],
-                 True)
+    cams = views(root, pts, {"pos": [0, 4.8, -15], "distance": 14, "height": 4.6}, [0, 32, -1])
     # ButtonSetup's six set-ups, in the order of its view table (view 2 shows Cam1, and so on
     # round to view 1 showing Cam6); the bus opens on Cam1, the follow camera.
     order = ["follow", "cabin", "eye", "rear", "left", "top"]
