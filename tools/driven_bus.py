@@ -319,8 +319,11 @@ def steering_controls():
     # Turned about its centre, which is its pivot.
     wheel = {"name": "SteeringWheel", "rect": ui.rect((0, 0), (165, 155), (270, 270)),
              "components": [{"type": "Image", "texture": icon("steering_wheel"), "color": GLASS},
+                            # From the keys the wheel turns 240 degrees a second: a tap
+                            # corrects the line, holding reaches full lock in under 2 s.
                             behaviour("KDHsteering", Wheel=f"{base}/SteeringWheel",
-                                      SteeringCollider=COLUMN, Sensitive=2, **wheels)]}
+                                      SteeringCollider=COLUMN, Sensitive=2, keySpeed=240,
+                                      **wheels)]}
     arrow_at = f"{base}/ArrowLeft"
 
     def arrow(name, art, x, turn, keys, pad):

@@ -561,8 +561,11 @@ def steering(kind):
     wheel = {"name": "SteeringWheel", "rect": ui.rect((0, 0), (160, 150), (260, 260)),
              "components": [
                  {"type": "Image", "texture": CONTROLS + "steering_wheel.png", "color": ICON},
+                 # From the keys the wheel turns 240 degrees a second (the light tuk 320): a
+                 # tap corrects the line, holding reaches full lock in well under 2 s.
                  behaviour("KDHsteering", Wheel=f"{group}/SteeringWheel",
-                           SteeringCollider=column, Sensitive=2.0, **wheels)]}
+                           SteeringCollider=column, Sensitive=2.0,
+                           keySpeed=320 if kind == "tuk" else 240, **wheels)]}
     # Both arrows drive the one KDHArrow, on the left arrow: -1 and 1 held, 0 let go.
     arrow_at = f"{group}/ArrowLeft"
 

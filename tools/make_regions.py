@@ -814,7 +814,10 @@ class Region:
                 control[field + part] = find_path(groups[f"{field}Controller"], part, g)
         people = {"ControlCanvas": "/DriveCanvas", "ManCanvas": "/Walker/ManCanvas",
                   "ManCameraFollower": "/Walker/ManCamera", "Man": "/Walker/Capsule",
-                  "Panel": "/Walker/ManCanvas/Panel", "WaterMark": "/Walker/ManCanvas/WaterMark"}
+                  "Panel": "/Walker/ManCanvas/Panel", "WaterMark": "/Walker/ManCanvas/WaterMark",
+                  # Walking shows the walker's camera; the second one it hides is only a mark,
+                  # since the way back in does not show it again.
+                  "Cam1": "/Walker/ManCamera", "Cam2": "/Driving/DriveViewMark"}
         for (field, _, name), pos in zip(VEHICLES, ["BusPos", "TruckPos", "TukPos", "TBuspos",
                                                     "VanPos"]):
             people[field if field not in ("Taxi",) else "Tuk"] = "/" + name
@@ -836,7 +839,8 @@ class Region:
                 # The bus's steering column: a wheel that only carries the column's angle,
                 # kept off the bus so that the bus runs on its four road wheels.
                 obj(driven_bus.COLUMN.rsplit("/", 1)[1], components=[
-                    {"type": "WheelCollider", "radius": 0.2}])]))
+                    {"type": "WheelCollider", "radius": 0.2}]),
+                obj("DriveViewMark")]))
 
     def materials(self):
         r = random.Random(2000 + self.number)
@@ -953,7 +957,9 @@ def walker():
                     {"type": "Joystick", "deadZone": 0.1, "axisX": axes[0], "axisY": axes[1]}],
                 "children": [{"name": "Knob", "rect": ui.rect(size=(90, 90)), "components": [
                     {"type": "Image", "texture": "textures/controls/stick_knob.png"}]}]}
-    drive = ui.button("Drive", "Drive", ["ManScript.BusBtn", "People.CarBtn"], (-30, 30),
+    # One way back in for every vehicle: each switch puts back what it took away.
+    drive = ui.button("Drive", "Drive", ["ManScript.BusBtn", "People.CarBtn", "ButtonSetup.BusBtn"],
+                      (-30, 30),
                       (180, 70), (1, 0), keys=["M"], pad=["back"], pivot=(1, 0),
                       tip="Back into the vehicle (M)")
     panel = {"name": "Panel", "rect": ui.rect(stretch=True, size=(0, 0)), "children": [
