@@ -164,9 +164,9 @@ TEST_F(PedalTest, EachHornSilencesTheOthersAndTheStopSilencesAll) {
     PedalScript& p = LoadPanel();
     const std::vector<std::string> horns = {"HornOne",  "HornTwo",  "HornThree",
                                             "HornFore", "HornFive", "HornMain"};
-    void (PedalScript::*presses[])() = {&PedalScript::HornBtnOne,   &PedalScript::HornBtnTwo,
-                                        &PedalScript::HornBtnThree, &PedalScript::HornBtnFore,
-                                        &PedalScript::HornBtnFive,  &PedalScript::MainHornPlay};
+    const std::vector<void (PedalScript::*)()> presses = {
+        &PedalScript::HornBtnOne,  &PedalScript::HornBtnTwo,  &PedalScript::HornBtnThree,
+        &PedalScript::HornBtnFore, &PedalScript::HornBtnFive, &PedalScript::MainHornPlay};
     for (size_t i = 0; i < horns.size(); ++i) {
         (p.*presses[i])();
         for (size_t j = 0; j < horns.size(); ++j)
