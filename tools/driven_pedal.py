@@ -376,7 +376,9 @@ def tuk(root, materials):
     camera_choose(root, pedal_views(root, cams))
 
 
-def van(root, materials):
+def four_wheels(root, kind, engine_at):
+    """The engine sound, the four road wheels' followers and the two spare spinning hubs of a
+    four-wheeled vehicle driven by BackWheelTwo."""
     engine_sound(root, 0.3)
     wm = node(root, "WheelModels")
     models = {m["name"]: m for m in wm["children"]}
@@ -384,9 +386,14 @@ def van(root, materials):
         follower(models[m], f"WheelColliders/Wheel{m}")
     hub(wm, "SpinBLL")
     hub(wm, "SpinBRR")
-    back_wheel_two(root, "van", {"BL": "WheelModels/BL", "BR": "WheelModels/BR",
-                                 "FL": "WheelModels/FL", "FR": "WheelModels/FR",
-                                 "BLL": "WheelModels/SpinBLL", "BRR": "WheelModels/SpinBRR"}, ".")
+    back_wheel_two(root, kind, {"BL": "WheelModels/BL", "BR": "WheelModels/BR",
+                                "FL": "WheelModels/FL", "FR": "WheelModels/FR",
+                                "BLL": "WheelModels/SpinBLL", "BRR": "WheelModels/SpinBRR"},
+                   engine_at)
+
+
+def van(root, materials):
+    four_wheels(root, "van", ".")
     common(root, materials, "van", 110)
     column_pivot(root, [0.45, 1.2, 1.82], -60)
     pts = camera_points(root)
@@ -418,17 +425,7 @@ def standing_figure(name, pos, shirt, yaw=0):
 
 
 def bus2(root, materials):
-    engine_sound(root, 0.3)
-    wm = node(root, "WheelModels")
-    models = {m["name"]: m for m in wm["children"]}
-    for m in ["FL", "FR", "BL", "BR"]:
-        follower(models[m], f"WheelColliders/Wheel{m}")
-    hub(wm, "SpinBLL")
-    hub(wm, "SpinBRR")
-    back_wheel_two(root, "bus2", {"BL": "WheelModels/BL", "BR": "WheelModels/BR",
-                                  "FL": "WheelModels/FL", "FR": "WheelModels/FR",
-                                  "BLL": "WheelModels/SpinBLL", "BRR": "WheelModels/SpinBRR"},
-                   None)
+    four_wheels(root, "bus2", None)
     common(root, materials, "bus2", 90)
     column_pivot(root, [0.64, 1.75, 4.67], -60)
     pts = camera_points(root)
