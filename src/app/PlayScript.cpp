@@ -186,15 +186,15 @@ struct PlayScriptRunner::Impl {
     // ---- names ----
 
     // "Class" or "Class[2]" -> the behaviour of that class, in scene order.
-    Behaviour* BehaviourOf(const std::string& spec) {
-        std::string cls = spec;
+    Behaviour* BehaviourOf(const std::string& name) {
+        std::string cls = name;
         int nth = 1;
-        size_t br = spec.find('[');
+        size_t br = name.find('[');
         if (br != std::string::npos) {
-            if (spec.back() != ']') throw Fail{"bad index in \"" + spec + "\""};
-            cls = spec.substr(0, br);
-            nth = std::atoi(spec.substr(br + 1).c_str());
-            if (nth < 1) throw Fail{"indices count from 1 in \"" + spec + "\""};
+            if (name.back() != ']') throw Fail{"bad index in \"" + name + "\""};
+            cls = name.substr(0, br);
+            nth = std::atoi(name.substr(br + 1).c_str());
+            if (nth < 1) throw Fail{"indices count from 1 in \"" + name + "\""};
         }
         if (!Registry::Find(cls)) throw Fail{"unknown class \"" + cls + "\""};
         int seen = 0;
