@@ -1,10 +1,8 @@
 #include "driving/CameraRotateNew.h"
 
+#include "driving/DragTurn.h"
+
 namespace game {
-namespace {
-// A pixel of drag counts as much pointer movement as the desktop's "Mouse X" axis gives it.
-constexpr float kPointerPerPixel = 0.1f;
-}  // namespace
 
 void CameraRotateNew::Describe(ClassInfo<CameraRotateNew>& c) {
     c.Field("CamObj", &CameraRotateNew::CamObj)
@@ -17,11 +15,7 @@ void CameraRotateNew::FixedUpdate() {
 }
 
 void CameraRotateNew::OnDrag(const engine::PointerEvent& e) {
-    // The drag's own movement, so several drag events in one frame add up to the real
-    // movement of the pointer.
-    float movement = e.delta.x * kPointerPerPixel;
-    gameObject().Rotate(Vec3::Up(), -(movement * rotSpeed * engine::TheEngine().deltaTime()),
-                        engine::Space::World);
+    TurnByDrag(gameObject(), e, rotSpeed);
 }
 
 }  // namespace game
