@@ -162,17 +162,18 @@ bool MirrorView(int cam) {
 void CarActions::Start() {
     LM = HomeScript::LeftMirrorType;
     RM = HomeScript::RightMirrortype;
-    ShowRainGlass();
-    CopyControls();
-    ShowMirrors();
-    ShowTwoStateObjects();
-    ShowIndicators();
-    ShowView();
+    Present();
 }
 
 void CarActions::Update() {
     GetPassengers->SetActive(Keys::GetPas == 1);
     DropPassengers->SetActive(Keys::DropPas == 1);
+    Present();
+    Particle->SetActive(eng == 1);
+}
+
+// The steps scene start and every frame share, in their order.
+void CarActions::Present() {
     // Uses the view copied last frame, so rain on the glass follows a view change a frame late.
     ShowRainGlass();
     CopyControls();
@@ -180,7 +181,6 @@ void CarActions::Update() {
     ShowTwoStateObjects();
     ShowIndicators();
     ShowView();
-    Particle->SetActive(eng == 1);
 }
 
 void CarActions::ShowRainGlass() {

@@ -38,6 +38,7 @@ public:
     static void Describe(ClassInfo<CarActions>& c);
 
 private:
+    void Present();
     void ShowRainGlass();
     void CopyControls();
     void ShowMirrors();
