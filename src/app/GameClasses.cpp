@@ -13,6 +13,8 @@
 #include "driving/Wheel.h"
 #include "driving/WiperScript.h"
 #include "frontend/HomeScript.h"
+#include "garage/GarageClasses.h"
+#include "lights/LightClasses.h"
 #include "platform/engine/Registry.h"
 #include "routes/AnuradapuraN.h"
 #include "routes/BatticaloaN.h"
@@ -32,6 +34,7 @@
 #include "routes/RouteSelect.h"
 #include "routes/TrincomaleeN.h"
 #include "routes/VavuniyaN.h"
+#include "weather/WeatherClasses.h"
 
 namespace app {
 
@@ -74,6 +77,12 @@ void RegisterGameClasses() {
     game::RegisterSteeringClasses();
     game::RegisterPanelClasses();
     game::RegisterCameraClasses();
+    game::RegisterWeatherClasses();
+    game::RegisterBusLightClasses();
+    game::RegisterVehicleLightClasses();
+    game::RegisterGarageClasses();
+    game::RegisterLiveryClasses();
+    game::RegisterCustomiserClasses();
 }
 
 }  // namespace app

@@ -1,0 +1,10 @@
+#include "garage/GarageClasses.h"
+#include "platform/engine/Registry.h"
+
+namespace game {
+
+void RegisterCustomiserClasses() {
+    using engine::Registry::Register;
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "garage/GarageClasses.h"
+#include "platform/engine/Registry.h"
+
+namespace game {
+
+void RegisterLiveryClasses() {
+    using engine::Registry::Register;
+}
+
+}  // namespace game
