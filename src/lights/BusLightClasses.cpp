@@ -1,3 +1,4 @@
+#include "lights/BusLights.h"
 #include "lights/LightClasses.h"
 #include "platform/engine/Registry.h"
 
@@ -5,6 +6,7 @@ namespace game {
 
 void RegisterBusLightClasses() {
     using engine::Registry::Register;
+    Register<BusLights>("BusLights");
 }
 
 }  // namespace game
