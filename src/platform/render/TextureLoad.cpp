@@ -1,13 +1,18 @@
 #include "platform/render/TextureLoad.h"
 
+#include <fcntl.h>
 #include <stb_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <map>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 namespace {
@@ -58,43 +63,79 @@ int HexDigit(char c) {
     return -1;
 }
 
-}  // namespace
-
-bool LoadTexturePixels(const std::string& path, Texture& t, std::string& why) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::file_status st = fs::status(path, ec);
-    if (ec || !fs::exists(st)) {
-        why = "no such file";
+// Reads the whole of a regular file of at most kMaxTextureFileBytes.
+bool ReadRegularFile(const std::string& path, std::vector<unsigned char>& data, std::string& why) {
+    // Looked at before opening: opening a device or a pipe can block or have effects.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        why = errno == ENOENT || errno == ENOTDIR ? "no such file" : std::strerror(errno);
         return false;
     }
-    if (fs::is_directory(st)) {
+    if (S_ISDIR(st.st_mode)) {
         why = "is a directory";
         return false;
     }
-    if (!fs::is_regular_file(st)) {
+    if (!S_ISREG(st.st_mode)) {
         why = "is not a regular file";
         return false;
     }
-    auto size = fs::file_size(path, ec);
-    if (ec) {
-        why = "cannot read its size";
-        return false;
-    }
-    if (size > static_cast<std::uintmax_t>(kMaxTextureFileBytes)) {
+    auto tooLarge = [&](unsigned long long size) {
         why = "file of " + std::to_string(size) + " bytes is over the 32 MB limit";
         return false;
-    }
+    };
+    if (static_cast<unsigned long long>(st.st_size) > kMaxTextureFileBytes)
+        return tooLarge(static_cast<unsigned long long>(st.st_size));
 
-    // Read once and decode from memory, so the checks apply to the bytes decoded.
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> data(static_cast<size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(data.data()), data.size())) {
-        why = "cannot be read";
+    // Non-blocking, and checked again once open: the name may have been swapped meanwhile.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::string("cannot be opened (") + std::strerror(errno) + ")";
+        return false;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        why = "is not a regular file";
+        return false;
+    }
+    if (static_cast<unsigned long long>(opened.st_size) > kMaxTextureFileBytes)
+        return tooLarge(static_cast<unsigned long long>(opened.st_size));
+
+    // One byte more than the limit shows a file that grew while being read.
+    data.assign(static_cast<size_t>(opened.st_size) + 1, 0);
+    size_t got = 0;
+    while (got < data.size()) {
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::string("cannot be read (") + std::strerror(errno) + ")";
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+        if (got > static_cast<size_t>(kMaxTextureFileBytes)) return tooLarge(got);
+        if (got == data.size())
+            data.resize(std::min<size_t>(data.size() * 2, kMaxTextureFileBytes + 1));
+    }
+    data.resize(got);
+    return true;
+}
+
+}  // namespace
+
+bool LoadTexturePixels(const std::string& path, Texture& t, std::string& why,
+                       PictureFormats formats) {
+    std::vector<unsigned char> data;
+    if (!ReadRegularFile(path, data, why)) return false;
+    if (formats == PictureFormats::PngOnly && !IsPng(data)) {
+        why = data.empty() ? "empty file, not a PNG file" : "not a PNG file";
         return false;
     }
     if (!IsPng(data) && !IsJpeg(data)) {
-        why = "not a PNG or JPEG file";
+        why = data.empty() ? "empty file, not a PNG or JPEG file" : "not a PNG or JPEG file";
         return false;
     }
 
@@ -146,6 +187,70 @@ std::string TextureFilePath(const std::string& source) {
         }
     }
     return out;
+}
+
+namespace {
+
+// What a file looked like when it failed to load; a failure is logged again only once the
+// file differs.
+std::string FileSignature(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "missing " + std::to_string(errno);
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" +
+           std::to_string(st.st_mode) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+// "file:///" followed by a picked path keeps the path as it is; a proper file address has its
+// escapes decoded. Extra leading slashes ("file:////home/...") name the same file.
+std::string PicturePath(const std::string& address) {
+    const std::string scheme = "file://";
+    if (address.compare(0, scheme.size(), scheme) != 0) return TextureFilePath(address);
+    std::string raw = address.substr(scheme.size());
+    struct stat st {};
+    std::string path = ::lstat(raw.c_str(), &st) == 0 ? raw : TextureFilePath(address);
+    size_t slashes = path.find_first_not_of('/');
+    if (slashes != std::string::npos && slashes > 1) path.erase(0, slashes - 1);
+    return path;
+}
+
+}  // namespace
+
+Texture* LoadPictureTexture(const std::string& address) {
+    static std::map<std::string, std::string> failed;  // path -> its signature then
+    Scene* scene = Engine::Get().scene();
+    std::string path = PicturePath(address);
+    // A texture of the scene with this address already (from the scene data, or loaded before)
+    // is the one to fill: materials may point at it.
+    Texture* known = nullptr;
+    if (scene) {
+        auto it = scene->textures.find(address);
+        if (it != scene->textures.end()) known = it->second.get();
+        if (known && !known->rgba.empty()) return known;
+    }
+    std::string signature = FileSignature(path);
+    auto was = failed.find(path);
+    if (was != failed.end() && was->second == signature) return nullptr;
+
+    Texture loaded;
+    loaded.source = address;
+    std::string why = "there is no scene to hold it";
+    if (!scene || !LoadTexturePixels(path, loaded, why, PictureFormats::PngOnly)) {
+        failed[path] = signature;
+        Log::Error("picture \"" + path + "\" cannot be loaded (" + why +
+                   "); the texture it was for stays as it was");
+        return nullptr;
+    }
+    failed.erase(path);
+    if (!known) {
+        auto& slot = scene->textures[address];
+        slot = std::make_unique<Texture>();
+        known = slot.get();
+    }
+    unsigned version = known->version;
+    *known = std::move(loaded);
+    known->version = version + 1;
+    return known;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/render/TextureLoad.h"
 
 namespace fs = std::filesystem;
@@ -230,6 +232,112 @@ TEST(TextureFilePath, FileAddressesAndAssetNames) {
         {"textures/road.png", engine::Engine::Get().AssetPath("textures/road.png")},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::TextureFilePath(c.source), c.path) << c.source;
+}
+
+// Liveries come from pictures the player picked: whatever the file is, the game gets either
+// a texture or one error line naming the file, and the material keeps what it had.
+TEST_F(TextureLoad, PickedPicturesLoadOrLogOneErrorNamingTheFile) {
+    std::string scene = Path("scene.json");
+    { std::ofstream(scene) << R"({"scene": "an empty scene", "objects": []})"; }
+    engine::Engine& e = engine::Engine::Get();
+    e.Reset();
+    e.LoadSceneFile(scene, 1);
+    std::vector<std::string> errors;
+    int listener = engine::Log::AddListener([&](engine::LogLevel level, const std::string& l) {
+        if (level == engine::LogLevel::Error) errors.push_back(l);
+    });
+
+    std::string good = WritePng("good.png", 4, 2, 4);
+    auto goodBytes = [&] {
+        std::ifstream in(good, std::ios::binary);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }();
+    engine::Texture* t = engine::LoadPictureTexture("file:///" + good);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->source, "file:///" + good);
+    EXPECT_EQ(t->width, 4);
+    EXPECT_EQ(t->height, 2);
+    EXPECT_EQ(engine::LoadPictureTexture("file:///" + good), t) << "one texture an address";
+    EXPECT_TRUE(errors.empty());
+
+    struct Case {
+        const char* name;
+        std::function<std::string()> make;  // the path to pick
+    } cases[] = {
+        {"missing", [&] { return Path("gone.png"); }},
+        {"directory",
+         [&] {
+             fs::create_directories(Path("folder.png"));
+             return Path("folder.png");
+         }},
+        {"nothing picked", [&] { return std::string(); }},
+        {"fifo",
+         [&] {
+             EXPECT_EQ(mkfifo(Path("pipe.png").c_str(), 0600), 0);
+             return Path("pipe.png");
+         }},
+        {"link to a fifo",
+         [&] {
+             EXPECT_EQ(mkfifo(Path("pipe2").c_str(), 0600), 0);
+             EXPECT_EQ(symlink(Path("pipe2").c_str(), Path("link.png").c_str()), 0);
+             return Path("link.png");
+         }},
+        {"device", [] { return std::string("/dev/zero"); }},
+        {"text",
+         [&] {
+             std::string s = "not a picture";
+             WriteBytes(Path("notes.png"), std::vector<std::uint8_t>(s.begin(), s.end()));
+             return Path("notes.png");
+         }},
+        {"jpeg",
+         [&] {
+             auto px = Pattern(4, 4, 3);
+             EXPECT_TRUE(stbi_write_jpg(Path("photo.png").c_str(), 4, 4, 3, px.data(), 90));
+             return Path("photo.png");
+         }},
+        {"empty",
+         [&] {
+             WriteBytes(Path("empty.png"), {});
+             return Path("empty.png");
+         }},
+        {"truncated",
+         [&] {
+             WriteBytes(Path("cut.png"),
+                        std::vector<std::uint8_t>(goodBytes.begin(), goodBytes.end() - 20));
+             return Path("cut.png");
+         }},
+        {"corrupt",
+         [&] {
+             auto bytes = goodBytes;
+             for (size_t i = 40; i < bytes.size() - 12; ++i) bytes[i] ^= 0x5a;
+             WriteBytes(Path("bad.png"), bytes);
+             return Path("bad.png");
+         }},
+        {"huge",
+         [&] {
+             WriteBytes(Path("huge.png"), PngHeader(100000, 100000));
+             return Path("huge.png");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = c.make();
+        errors.clear();
+        EXPECT_EQ(engine::LoadPictureTexture("file:///" + path), nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        std::string named = path.empty() ? "\"/\"" : "\"" + path + "\"";
+        EXPECT_NE(errors[0].find(named), std::string::npos) << errors[0];
+        // Asked again, as a scene does every frame: the same file is not reported twice.
+        EXPECT_EQ(engine::LoadPictureTexture("file:///" + path), nullptr);
+        EXPECT_EQ(errors.size(), 1u);
+    }
+
+    // A broken file that is put right loads the next time it is asked for.
+    WriteBytes(Path("empty.png"), goodBytes);
+    EXPECT_NE(engine::LoadPictureTexture("file:///" + Path("empty.png")), nullptr);
+
+    engine::Log::RemoveListener(listener);
+    e.UnloadScene();
 }
 
 }  // namespace
