@@ -22,6 +22,7 @@
 #include "platform/desktop/AudioOut.h"
 #include "platform/desktop/DebugOverlay.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/GalleryPicker.h"
 #include "platform/desktop/UiOrder.h"
 #include "platform/desktop/UiPainter.h"
 #include "platform/desktop/VirtualPad.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/services/Gallery.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Screen.h"
 #include "platform/store/Store.h"
@@ -103,7 +105,9 @@ void Fail(const std::string& line) {
 
 class Shell : public Presenter {
 public:
-    explicit Shell(int benchFrames) : benchFrames_(benchFrames) {}
+    Shell(int benchFrames, const std::string& picturesDir) : benchFrames_(benchFrames) {
+        picker_.SetFolder(picturesDir);
+    }
     ~Shell() override;
     // False (with the line printed) when there is no window to be had.
     bool Open();
@@ -134,6 +138,7 @@ private:
     AudioOut audio_;
     DesktopInput input_;
     VirtualPad pad_;
+    GalleryPicker picker_;
     GameObject* hovered_ = nullptr;
     float hoverSeconds_ = 0;
     bool drawn_ = false;
@@ -217,6 +222,9 @@ bool Shell::Open() {
     Engine::Get().SetPresenter(this);
     Screen::SetReader([this] { return ReadFrame(); });
     Application::SetUrlOpener(OpenInBrowser);
+    // The player picks from the pictures folder here; there is no permission to ask for.
+    Gallery::SetPermission(Gallery::Permission::Granted);
+    Gallery::SetPicker([this](const Gallery::Request& r) { picker_.Open(r); });
     return true;
 }
 
@@ -224,6 +232,8 @@ Shell::~Shell() {
     Engine::Get().SetPresenter(nullptr);
     Screen::SetReader(nullptr);
     Application::SetUrlOpener(nullptr);
+    Gallery::SetPicker(nullptr);
+    picker_.Close();  // its thumbnails go while the GL context is there
     input_.Close();
     audio_.Close();
     if (renderer_) renderer_->Shutdown();
@@ -250,7 +260,7 @@ void Shell::ToggleFullscreen() {
 
 void Shell::Events(Scene* scene) {
     ImGuiIO& io = ImGui::GetIO();
-    input_.SetPointerBlocked(overlay_.visible && io.WantCaptureMouse);
+    input_.SetPointerBlocked((overlay_.visible || picker_.IsOpen()) && io.WantCaptureMouse);
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         ImGui_ImplSDL2_ProcessEvent(&ev);
@@ -389,6 +399,7 @@ void Shell::Draw(Scene& scene) {
     f.mouse = input_.MousePixels();
     f.textureId = [this](Texture* t) { return rendererOk_ ? renderer_->TextureId(t) : 0u; };
     painter_.Draw(order, f, ImGui::GetBackgroundDrawList());
+    picker_.Draw(static_cast<float>(w), static_cast<float>(h));
     overlay_.Draw(scene, {w, h, renderer_->drawnLastFrame(), renderer_->culledLastFrame(),
                           renderer_->outsideViewLastFrame()});
 
@@ -403,6 +414,7 @@ void Shell::SceneLoaded(Scene& scene) {
     renderer_->SceneLoaded(scene);
     audio_.SceneLoaded();
     input_.SceneLoaded();
+    picker_.Close();  // the scene that asked has gone
     hovered_ = nullptr;
     hoverSeconds_ = 0;
 }
@@ -430,7 +442,7 @@ Picture Shell::ReadFrame() {
 }  // namespace
 }  // namespace engine::desktop
 
-int RunDesktop(const std::string& /*picturesDir*/) {
+int RunDesktop(const std::string& picturesDir) {
     using namespace engine::desktop;
     // Ctrl+C and a polite kill end the loop like closing the window, also on the way out of
     // an error.
@@ -442,6 +454,6 @@ int RunDesktop(const std::string& /*picturesDir*/) {
             std::signal(SIGTERM, oldTerm);
         }
     } signals;
-    Shell shell(BenchFrames());
+    Shell shell(BenchFrames(), picturesDir);
     return shell.Open() ? shell.Run() : 1;
 }
