@@ -129,16 +129,21 @@ TEST_F(PartyLightsTest, DoorsFollowThePanel) {
 }
 
 TEST_F(PartyLightsTest, DJButtonSwitchesTheSetAndItsMusic) {
-    // Whether the scene starts the set on or off, the first press switches it the other way
-    // and the second brings it back; each switch-on starts the music again.
-    for (bool startsOn : {false, true}) {
-        SCOPED_TRACE(startsOn ? "starts on" : "starts off");
+    // However the scene starts the set and its music, the first press switches the set the
+    // other way and the second brings it back; each switch-on starts the music from the top,
+    // even music that was already playing, and each switch-off stops it.
+    struct Start {
+        bool setOn, musicPlaying;
+    };
+    for (Start start : {Start{false, false}, Start{true, true}, Start{false, true}}) {
+        SCOPED_TRACE(std::string(start.setOn ? "set on" : "set off") +
+                     (start.musicPlaying ? ", music playing" : ", music stopped"));
         Engine::Get().Reset();
         Load("party_lights.json");
-        Find("Bus/DJOpen")->SetActive(startsOn);
-        Find("Bus/DJClose")->SetActive(!startsOn);
-        if (startsOn) Music()->Play();
-        bool on = startsOn;
+        Find("Bus/DJOpen")->SetActive(start.setOn);
+        Find("Bus/DJClose")->SetActive(!start.setOn);
+        if (start.musicPlaying) Music()->Play();
+        bool on = start.setOn;
         for (int press = 1; press <= 4; ++press) {
             unsigned plays = Music()->playCount();
             PressDJ();
