@@ -1,10 +1,20 @@
+#include "garage/BusOneModify.h"
+#include "garage/BusSelectBtn.h"
 #include "garage/GarageClasses.h"
+#include "garage/GarajBusSelect.h"
+#include "garage/Modificatin.h"
+#include "garage/NewGaraj.h"
 #include "platform/engine/Registry.h"
 
 namespace game {
 
 void RegisterCustomiserClasses() {
     using engine::Registry::Register;
+    Register<Modificatin>("Modificatin");
+    Register<BusOneModify>("BusOneModify");
+    Register<NewGaraj>("NewGaraj");
+    Register<GarajBusSelect>("GarajBusSelect");
+    Register<BusSelectBtn>("BusSelectBtn");
 }
 
 }  // namespace game
