@@ -167,12 +167,10 @@ void DepartureCycle::Start() {
 }
 
 void DepartureCycle::Fixed(int departureCode) {
+    const Look* look = &kFixed[0].look;  // day, also for a code not listed
     for (const FixedDeparture& f : kFixed)
-        if (f.code == departureCode) {
-            Apply(*this, f.look);
-            return;
-        }
-    Apply(*this, kFixed[0].look);
+        if (f.code == departureCode) look = &f.look;
+    Apply(*this, *look);
 }
 
 void DepartureCycle::Step(int number) {
