@@ -1,0 +1,29 @@
+// The livery picker of bus one in the two-bus garage: the picked picture's path and the livery
+// switch (1 applied, 2 reset), kept in the store and copied from it every frame.
+#pragma once
+
+#include <string>
+
+#include "game/BusLiveryState.h"
+#include "game/Game.h"
+
+namespace game {
+
+class BusOneLivery : public Behaviour {
+public:
+    static inline Shared<std::string>& APath = BusLiveryState::APath;
+    static inline Shared<int>& AType = BusLiveryState::AType;
+
+    void Update() override;
+
+    // Button: asks the gallery for a picture; the argument is not used.
+    void PickImage(int maxSize);
+    void Apply();
+    void Reset();  // the path stays stored, so Apply shows the same picture again
+    // Opens the page with bus one's livery template.
+    void BusOneLiveryTemplate();
+
+    static void Describe(ClassInfo<BusOneLivery>& c);
+};
+
+}  // namespace game
