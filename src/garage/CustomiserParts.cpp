@@ -38,4 +38,23 @@ void PaintLivery(const RendererRef& renderer, Texture* livery) {
                            "\" has no material to take the livery");
 }
 
+void GlowLivery(const RendererRef& renderer, Texture* livery) {
+    if (!livery) return;
+    if (Material* m = renderer->material()) {
+        m->emissionMap = livery;
+        ++m->version;
+    }
+}
+
+void StepShownChoice(const std::vector<std::vector<GameObject*>>& rows, int by, Shared<int>& choice,
+                     const std::string& key) {
+    int k = 0;
+    for (size_t i = 0; i < rows.size() && k == 0; ++i) k = ShownChoice(rows[i]);
+    if (k == 0) return;
+    int next = StepChoice(k, by, static_cast<int>(rows.front().size()));
+    for (auto& row : rows) ShowChoice(row, next);
+    choice = next;
+    Prefs().SetInt(key, next);
+}
+
 }  // namespace game

@@ -30,4 +30,43 @@ Texture* LoadLivery(const std::string& path);
 // Makes `livery` the main texture of the renderer's material; a null livery changes nothing.
 void PaintLivery(const RendererRef& renderer, Texture* livery);
 
+// Makes `livery` also the emission map of the renderer's material (lit boards and stickers).
+void GlowLivery(const RendererRef& renderer, Texture* livery);
+
+// A part category of a customiser: the shared variable that keeps the choice, its store key,
+// and its rows of objects in choice order (one row, or one per wheel, all stepped together).
+template <class T>
+struct Category {
+    Shared<int>* choice;
+    const char* key;
+    std::vector<std::vector<ObjectRef T::*>> rows;
+
+    std::vector<std::vector<GameObject*>> Objects(T& self) const {
+        std::vector<std::vector<GameObject*>> out;
+        for (auto& row : rows) {
+            out.emplace_back();
+            for (auto m : row) out.back().push_back(&*(self.*m));
+        }
+        return out;
+    }
+};
+
+// An arrow of a customiser: the shown object decides the current choice, not the stored one.
+// The next choice is shown on every row, kept and written to the store; with nothing shown
+// the arrow does nothing.
+void StepShownChoice(const std::vector<std::vector<GameObject*>>& rows, int by, Shared<int>& choice,
+                     const std::string& key);
+
+template <class T>
+void StepShownChoice(T& self, const Category<T>& c, int by) {
+    StepShownChoice(c.Objects(self), by, *c.choice, c.key);
+}
+
+// Scene start of a customiser: a stored choice inside the range shows its object on every
+// row; any other value leaves the category as the scene has it.
+template <class T>
+void ApplyStoredChoice(T& self, const Category<T>& c) {
+    for (auto& row : c.Objects(self)) ApplyStoredChoice(row, *c.choice);
+}
+
 }  // namespace game

@@ -11,10 +11,16 @@
 #include "game/Game.h"
 #include "game/GaragePartState.h"
 #include "game/GarageScriptState.h"
+#include "garage/BusCustomize.h"
 #include "garage/BusSelectBtn.h"
 #include "garage/NewGaraj.h"
+#include "garage/TBusModify.h"
+#include "garage/TruckCustom.h"
+#include "garage/TukParts.h"
+#include "garage/VanModify.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Shared.h"
+#include "platform/services/StandIns.h"
 
 namespace garagetest {
 namespace {
@@ -395,6 +401,350 @@ TEST_F(NewGarajTest, SceneStartMakesBusOneTheChoice) {
     game::GarageScriptState::BusMod = 2;
     Load("showroom.json");
     EXPECT_EQ(game::GarageScriptState::BusMod.get(), 1);
+}
+
+// ---- the customisers ----
+
+const std::vector<std::string> kBusCustomizeLivery = {
+    "Sticker",     "StickerGlass", "StickerLights", "BampOne",     "BampTwo",    "BampThree",
+    "BampFore",    "BampFive",     "BampSix",       "Carpet",      "DJOpenDoor", "DJCloseDoor",
+    "DoorOpen",    "DoorClose",    "MirrorSetOneS", "SideBampOne", "SpoileOne",  "SpoileTwo",
+    "SpoileThree", "SpoileFore",   "Curtain"};
+const std::vector<std::string> kBampers = {"BamperOne",  "BamperTwo",  "BamperThree",
+                                           "BamperFore", "BamperFive", "BamperSix"};
+const std::vector<std::string> kFour = {"One", "Two", "Three", "Fore"};
+
+// Cup `cup` (One..Fore) of every wheel named in `wheels`, as "<prefix><wheel>Cup<cup>".
+std::vector<std::string> Cups(const std::string& prefix, const std::vector<std::string>& wheels,
+                              const std::string& cup, const std::string& part = "Cup") {
+    std::vector<std::string> out;
+    for (const std::string& w : wheels) out.push_back(prefix + w + part + cup);
+    return out;
+}
+
+class CustomiserTest : public CustomiserScene {
+protected:
+    // Every error line logged from now on.
+    void WatchErrors() {
+        listener_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& l) {
+            if (level == engine::LogLevel::Error) errors_.push_back(l);
+        });
+    }
+    void TearDown() override {
+        if (listener_ >= 0) engine::Log::RemoveListener(listener_);
+        CustomiserScene::TearDown();
+    }
+    std::vector<std::string> errors_;
+
+private:
+    int listener_ = -1;
+};
+
+TEST_F(CustomiserTest, NothingStoredLeavesTheScenesOwnPartsAndTextures) {
+    struct Case {
+        std::string fixture;
+        std::vector<std::string> shown, hidden, renderers;
+    } cases[] = {
+        {"bus_customize.json",
+         {"BamperOne", "RoofLightOne", "CapOne", "MirrorSetOne", "SideBamperOne", "SpoilerOne",
+          "WheelOneCupOne", "WheelForeCupOne"},
+         {"BamperSix", "StairOne", "StairTwo", "StairThree", "WheelTwoCupFore"},
+         kBusCustomizeLivery},
+        {"truck_custom.json",
+         {"BamperOne", "CapOne", "HeadOne", "ShellOne", "OneCupOne", "FoerteenCupOne"},
+         {"BamperTwo", "CapThree", "ShellTwo", "TwelweCupFore"},
+         {"Body", "Glass", "Trailer", "carpet"}},
+        {"tuk_parts.json",
+         {"Bamper", "Spoler", "Stair", "RoofParts", "OneTireOne", "ThreeTireTwo"},
+         {"SideBamper", "ThreeTireOne", "TwoTireFore"},
+         {"Body", "Glass", "Carpet", "SpoilerR", "MudGuard"}},
+        {"van_and_bus_two.json", {"CloseDoor"}, {"OpenDoor"}, {"VanBody", "TBody", "LightBoards"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Load(c.fixture);
+        for (const std::string& n : c.shown) EXPECT_TRUE(Shown(n)) << n;
+        for (const std::string& n : c.hidden) EXPECT_FALSE(Shown(n)) << n;
+        for (const std::string& r : c.renderers) EXPECT_EQ(TextureOf(r), kSceneTexture) << r;
+        Engine::Get().UnloadScene();
+    }
+}
+
+TEST_F(CustomiserTest, BusBumperArrowsWrapAndStoreWhatTheyShow) {
+    Load("bus_customize.json");
+    auto& bus = The<game::BusCustomize>();
+    bus.Bampers();
+    // From the first bumper: left wraps to the sixth, then right all the way round.
+    struct Step {
+        bool right;
+        int shown;
+    } steps[] = {{false, 6}, {true, 1}, {true, 2}, {true, 3},  {true, 4},
+                 {true, 5},  {true, 6}, {true, 1}, {false, 6}, {false, 5}};
+    for (const Step& s : steps) {
+        s.right ? bus.RightArrow() : bus.LeftArrow();
+        std::vector<bool> want(6, false);
+        want[s.shown - 1] = true;
+        EXPECT_EQ(Shown(kBampers), want) << s.shown;
+        EXPECT_EQ(game::Prefs().GetInt("BampersSS"), s.shown);
+        EXPECT_EQ(game::BusCustomize::BampersS.get(), s.shown);
+    }
+}
+
+TEST_F(CustomiserTest, BusWheelCupArrowsMoveAllFourWheels) {
+    const std::vector<std::string> wheels = {"One", "Two", "Three", "Fore"};
+    Load("bus_customize.json");
+    auto& bus = The<game::BusCustomize>();
+    bus.WheelCups();
+    bus.LeftArrow();
+    for (const std::string& cup : kFour)
+        for (const std::string& n : Cups("Wheel", wheels, cup))
+            EXPECT_EQ(Shown(n), cup == "Fore") << n;
+    EXPECT_EQ(game::Prefs().GetInt("WheelCupsSS"), 4);
+    bus.RightArrow();
+    for (const std::string& cup : kFour)
+        for (const std::string& n : Cups("Wheel", wheels, cup))
+            EXPECT_EQ(Shown(n), cup == "One") << n;
+    EXPECT_EQ(game::Prefs().GetInt("WheelCupsSS"), 1);
+}
+
+TEST_F(CustomiserTest, BusArrowsWithNothingShownOrNoCategoryDoNothing) {
+    Load("bus_customize.json");
+    auto& bus = The<game::BusCustomize>();
+    bus.Stairs();  // the fixture shows no stair
+    bus.RightArrow();
+    bus.LeftArrow();
+    EXPECT_FALSE(game::Prefs().Has("StairsSS"));
+    EXPECT_EQ(Shown(std::vector<std::string>{"StairOne", "StairTwo", "StairThree"}),
+              (std::vector<bool>{false, false, false}));
+    for (int target : {0, 9}) {
+        game::BusCustomize::ArrowType = target;
+        bus.RightArrow();
+        bus.LeftArrow();
+    }
+    EXPECT_TRUE(Shown("BamperOne") && Shown("CapOne") && Shown("WheelOneCupOne"));
+    for (const char* key : {"BampersSS", "RoofLightsSS", "SunCapsSS", "MirrorsSS", "SideBampersSS",
+                            "WheelCupsSS", "StairsSS", "SpolersSS"})
+        EXPECT_FALSE(game::Prefs().Has(key)) << key;
+}
+
+TEST_F(CustomiserTest, BusSceneStartPutsOnTheStoredChoices) {
+    struct Case {
+        const char* key;
+        int value;
+        std::vector<std::string> row;
+        std::vector<bool> shown;
+    } cases[] = {
+        {"BampersSS", 6, kBampers, {0, 0, 0, 0, 0, 1}},
+        {"BampersSS", 7, kBampers, {1, 0, 0, 0, 0, 0}},
+        {"RoofLightsSS", 2, {"RoofLightOne", "RoofLightTwo"}, {0, 1}},
+        {"SunCapsSS", 2, {"CapOne", "CapTwo"}, {0, 1}},
+        {"MirrorsSS", 2, {"MirrorSetOne", "MirrorSetTwo"}, {0, 1}},
+        {"SideBampersSS", 3, {"SideBamperOne", "SideBamperTwo", "SideBamperThree"}, {0, 0, 1}},
+        {"WheelCupsSS", 3, Cups("Wheel", kFour, "Three"), {1, 1, 1, 1}},
+        {"StairsSS", 2, {"StairOne", "StairTwo", "StairThree"}, {0, 1, 0}},
+        {"StairsSS", 4, {"StairOne", "StairTwo", "StairThree"}, {0, 0, 0}},
+        {"SpolersSS", 4, {"SpoilerOne", "SpoilerTwo", "SpoilerThree", "SpoilerFore"}, {0, 0, 0, 1}},
+        {"SpolersSS",
+         -1,
+         {"SpoilerOne", "SpoilerTwo", "SpoilerThree", "SpoilerFore"},
+         {1, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+        game::Prefs().Clear();
+        game::Prefs().SetInt(c.key, c.value);
+        Load("bus_customize.json");
+        EXPECT_EQ(Shown(c.row), c.shown);
+        Engine::Get().UnloadScene();
+    }
+}
+
+TEST_F(CustomiserTest, BusLiveryAppliesResetsAndComesBackWithTheScene) {
+    const std::string address = "file:///" + kLivery;
+    Load("bus_customize.json");
+    auto& bus = The<game::BusCustomize>();
+    // Applied before any pick: the address is "file:///" alone, which is no picture.
+    WatchErrors();
+    bus.Apply();
+    EXPECT_EQ(game::Prefs().GetInt("SkinS"), 1);
+    EXPECT_FALSE(errors_.empty());
+    for (const std::string& r : kBusCustomizeLivery) EXPECT_EQ(TextureOf(r), kSceneTexture) << r;
+
+    engine::Gallery::SetNextPick({false, true, kLivery});
+    bus.PickImage(1024);
+    Frame();
+    EXPECT_EQ(game::Prefs().GetString("BusPath"), kLivery);
+    EXPECT_EQ(bus.LinkPath, kLivery);
+    bus.Apply();
+    for (const std::string& r : kBusCustomizeLivery) EXPECT_EQ(TextureOf(r), address) << r;
+    engine::Material* lights =
+        Find("StickerLights")->GetComponent<engine::MeshRenderer>()->material();
+    ASSERT_NE(lights->emissionMap, nullptr);
+    EXPECT_EQ(lights->emissionMap->source, address);
+
+    // Reset keeps the painted textures in the running scene; the next scene start does not
+    // paint them again.
+    bus.Reset();
+    EXPECT_EQ(game::Prefs().GetInt("SkinS"), 2);
+    EXPECT_EQ(TextureOf("Sticker"), address);
+    Engine::Get().UnloadScene();
+    Load("bus_customize.json");
+    for (const std::string& r : kBusCustomizeLivery) EXPECT_EQ(TextureOf(r), kSceneTexture) << r;
+    // Applied again, the stored picture comes back without a new pick.
+    The<game::BusCustomize>().Apply();
+    EXPECT_EQ(TextureOf("Curtain"), address);
+}
+
+TEST_F(CustomiserTest, TruckWheelCupArrowsChangeAllFourteenWheels) {
+    const std::vector<std::string> wheels = {"One",    "Two",    "Three",    "Fore",    "Five",
+                                             "Six",    "Seven",  "Eight",    "Nine",    "Ten",
+                                             "Eleven", "Twelwe", "Thirteen", "Foerteen"};
+    Load("truck_custom.json");
+    auto& truck = The<game::TruckCustom>();
+    truck.Wheels();
+    for (int cup : {2, 3, 4, 1}) {
+        truck.RightArrow();
+        for (int k = 1; k <= 4; ++k)
+            for (const std::string& n : Cups("", wheels, kFour[k - 1]))
+                EXPECT_EQ(Shown(n), k == cup) << n;
+        EXPECT_EQ(game::Prefs().GetInt("TWheelS"), cup);
+    }
+    truck.LeftArrow();
+    EXPECT_TRUE(Shown("FoerteenCupFore") && Shown("OneCupFore"));
+    // The stored choices come back at the next scene start, and the livery with them.
+    truck.Bampers();
+    truck.LeftArrow();
+    truck.SunCaps();
+    truck.LeftArrow();
+    game::Prefs().SetString("TruckPath", kLivery);
+    truck.Apply();
+    Engine::Get().UnloadScene();
+    Load("truck_custom.json");
+    EXPECT_TRUE(Shown("SevenCupFore") && !Shown("SevenCupOne"));
+    EXPECT_EQ(Shown(std::vector<std::string>{"BamperOne", "BamperTwo"}),
+              (std::vector<bool>{false, true}));
+    EXPECT_EQ(Shown(std::vector<std::string>{"CapOne", "CapTwo", "CapThree"}),
+              (std::vector<bool>{false, false, true}));
+    for (const char* r : {"Body", "Glass", "Trailer", "carpet"})
+        EXPECT_EQ(TextureOf(r), "file:///" + kLivery) << r;
+}
+
+TEST_F(CustomiserTest, TukPartsAreRemovedAndRefittedByEitherArrow) {
+    Load("tuk_parts.json");
+    auto& tuk = The<game::TukParts>();
+    struct Press {
+        void (game::TukParts::*select)();
+        const char* part;
+        const char* key;
+        bool right;
+        bool shownAfter;
+        int stored;  // 0: nothing stored
+    } presses[] = {
+        {&game::TukParts::Bampers, "Bamper", "WbamperS", true, false, 2},
+        {&game::TukParts::Bampers, "Bamper", "WbamperS", true, true, 1},
+        {&game::TukParts::Spoilers, "Spoler", "WspoilerS", false, false, 2},
+        {&game::TukParts::Spoilers, "Spoler", "WspoilerS", false, true, 1},
+        {&game::TukParts::Stairs, "Stair", "WstairS", false, false, 2},
+        {&game::TukParts::Stairs, "Stair", "WstairS", true, true, 1},
+        {&game::TukParts::RoofPart, "RoofParts", "WroofPartsS", true, false, 2},
+        // Hidden by the scene with nothing stored: cannot be fitted.
+        {&game::TukParts::SideBampers, "SideBamper", "WsidebamperS", true, false, 0},
+        {&game::TukParts::SideBampers, "SideBamper", "WsidebamperS", false, false, 0},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(std::string(p.part) + (p.right ? " right" : " left"));
+        (tuk.*p.select)();
+        p.right ? tuk.RightArrow() : tuk.LeftArrow();
+        Frame();
+        EXPECT_EQ(Shown(p.part), p.shownAfter);
+        EXPECT_EQ(game::Prefs().GetInt(p.key), p.stored);
+        EXPECT_EQ(game::Prefs().Has(p.key), p.stored != 0);
+    }
+    // A removal is put on at the next scene start.
+    Engine::Get().UnloadScene();
+    Load("tuk_parts.json");
+    EXPECT_FALSE(Shown("RoofParts"));
+    EXPECT_TRUE(Shown("Bamper") && Shown("Spoler") && Shown("Stair"));
+}
+
+TEST_F(CustomiserTest, TukTireChoiceOtherThanTheFirstComesBackAtSceneStart) {
+    const std::vector<std::string> wheels = {"One", "Two", "Three"};
+    struct Case {
+        int rights;  // right arrows from the first tire
+        int stored;
+        std::vector<std::string> shownAfterReload;
+    } cases[] = {
+        {1, 2, Cups("", wheels, "Two", "Tire")},
+        {3, 4, Cups("", wheels, "Fore", "Tire")},
+        // Tire 1 is left to the scene, which shows the second on the third wheel.
+        {4, 1, {"OneTireOne", "TwoTireOne", "ThreeTireTwo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rights);
+        game::Prefs().Clear();
+        Load("tuk_parts.json");
+        auto& tuk = The<game::TukParts>();
+        tuk.Wheels();
+        for (int i = 0; i < c.rights; ++i) tuk.RightArrow();
+        EXPECT_EQ(game::Prefs().GetInt("WweelS"), c.stored);
+        Engine::Get().UnloadScene();
+        Load("tuk_parts.json");
+        std::vector<std::string> shown;
+        for (const std::string& w : wheels)
+            for (const std::string& t : kFour)
+                if (Shown(w + "Tire" + t)) shown.push_back(w + "Tire" + t);
+        EXPECT_EQ(shown, c.shownAfterReload);
+        Engine::Get().UnloadScene();
+    }
+}
+
+TEST_F(CustomiserTest, VanPartyDoorTogglesWithItsMusic) {
+    Load("van_and_bus_two.json");
+    auto& van = The<game::VanModify>();
+    auto* music = Find("Music")->GetComponent<engine::AudioSource>();
+    van.DjBtn();
+    EXPECT_TRUE(Shown("OpenDoor"));
+    EXPECT_FALSE(Shown("CloseDoor"));
+    EXPECT_TRUE(music->isPlaying());
+    unsigned plays = music->playCount();
+    van.DjBtn();
+    EXPECT_FALSE(Shown("OpenDoor"));
+    EXPECT_TRUE(Shown("CloseDoor"));
+    EXPECT_FALSE(music->isPlaying());
+    van.DjBtn();
+    EXPECT_TRUE(Shown("OpenDoor") && music->isPlaying());
+    EXPECT_GT(music->playCount(), plays) << "the music starts again";
+}
+
+TEST_F(CustomiserTest, VanAndSecondBusLiveriesFollowTheirOwnSwitches) {
+    const std::string address = "file:///" + kLivery;
+    game::Prefs().SetString("VanSkinPathS", kLivery);
+    game::Prefs().SetString("BusTwoSkinPathS", kLivery);
+    // The two-bus garage's keys belong to another screen.
+    game::Prefs().SetString("BPaths", kLivery);
+    game::Prefs().SetInt("BTypes", 1);
+    game::Prefs().SetInt("VanSkinTypeS", 1);
+    Load("van_and_bus_two.json");
+    for (const char* r : {"VanBody", "DJOpen", "DJClose"}) EXPECT_EQ(TextureOf(r), address) << r;
+    for (const char* r : {"TBody", "LightBoards", "Glasses", "DjClose"})
+        EXPECT_EQ(TextureOf(r), kSceneTexture) << r;
+
+    The<game::TBusModify>().Apply();
+    EXPECT_EQ(game::Prefs().GetInt("BusTwoSkinTypeS"), 1);
+    for (const char* r : {"TBody", "LightBoards", "TCarpet", "Glasses", "OpneDoor", "TCloseDoor",
+                          "DriverCloseDoor", "DriverOpenDoor", "DjOpen", "DjClose"})
+        EXPECT_EQ(TextureOf(r), address) << r;
+    engine::Material* boards =
+        Find("LightBoards")->GetComponent<engine::MeshRenderer>()->material();
+    ASSERT_NE(boards->emissionMap, nullptr);
+    EXPECT_EQ(boards->emissionMap->source, address);
+
+    The<game::VanModify>().Reset();
+    EXPECT_EQ(game::Prefs().GetInt("VanSkinTypeS"), 2);
+    Engine::Get().UnloadScene();
+    Load("van_and_bus_two.json");
+    EXPECT_EQ(TextureOf("VanBody"), kSceneTexture);
+    EXPECT_EQ(TextureOf("TBody"), address);
 }
 
 }  // namespace
