@@ -118,6 +118,7 @@ const std::vector<CategoryParts> kParts = {
      {"BafarOne", "BafarTwo", "BafarThree", "BafarFour", "BafarFive", "BafarSix", "BafarSeven",
       "BafarEight", "BafarNine"}},
     {"Flag", "FlagCheck", {"FlagMesh"}},
+    {"Carpet", "CarpetCheck", {"CarpetMesh"}},
     {"CabinTool", "CabinToolChack", {"CabinToolOne", "CabinToolTwo", "CabintoolThree"}},
     {"Tires",
      "TiresCheck",
@@ -308,9 +309,7 @@ TEST_F(GarageTest, TogglesGiveTwoFromNothingAndFlipAfter) {
     Load();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toggle);
-        std::vector<std::string> parts = c.key == std::string("Carpet")
-                                             ? std::vector<std::string>{"CarpetMesh"}
-                                             : PartsOf(c.key).parts;
+        const std::vector<std::string>& parts = PartsOf(c.key).parts;
         for (int expected : {2, 1, 2}) {
             Garage(c.toggle);
             EXPECT_EQ(game::Prefs().GetInt(c.key), expected);
