@@ -523,6 +523,55 @@ def crash():
     return level(fade(out, 0.001, 0.08), 0.95)
 
 
+# ---------------------------------------------------------------------------------------------
+# The party music of the DJ set.
+
+
+def dj():
+    """Two bars of dance music at 120 beats a minute, four seconds that loop: a kick on every
+    beat, a clap on two and four, hats between, an eighth-note bass and a sixteenth-note
+    arpeggio over A minor, F, C and G. Every note wraps round the end of the loop."""
+    rng = random.Random(36)
+    n = RATE * 4
+    out = [0.0] * n
+
+    def at(step):  # start sample of a sixteenth-note step (32 to the loop)
+        return int(round(step * n / 32))
+
+    def hz(semitones):  # from A2
+        return 110.0 * 2 ** (semitones / 12)
+
+    kick_n = int(RATE * 0.3)
+    kick, phase = [], 0.0
+    for i in range(kick_n):
+        t = i / RATE
+        phase += TAU * (45 + 75 * math.exp(-t / 0.03)) / RATE
+        kick.append(math.sin(phase) * math.exp(-t / 0.12))
+    clap = bandpass(noise(int(RATE * 0.2), rng), 1500, 0.8)
+    clap = [c * math.exp(-i / (RATE * 0.04)) for i, c in enumerate(clap)]
+    hat = highpass(noise(int(RATE * 0.06), rng), 7000)
+    hat = [h * math.exp(-i / (RATE * 0.012)) for i, h in enumerate(hat)]
+
+    def pluck(freq, seconds, count, tilt, decay):
+        m = int(RATE * seconds)
+        x = tone(m, partials(freq, count, tilt))
+        return [v * math.exp(-i / (RATE * decay)) * min(1.0, i / 40) for i, v in enumerate(x)]
+
+    chords = [[0, 3, 7], [-4, 0, 3], [3, 7, 10], [-2, 2, 5]]  # Am, F, C, G over A2
+    for beat in range(8):
+        mix(out, kick, at(beat * 4), 1.0, wrap=True)
+        if beat % 2:
+            mix(out, clap, at(beat * 4), 0.5, wrap=True)
+        mix(out, hat, at(beat * 4 + 2), 0.35, wrap=True)
+    for step in range(32):
+        chord = chords[step // 8]
+        if step % 2 == 0:
+            root = chord[0] - 12 if step % 4 == 0 else chord[0]
+            mix(out, pluck(hz(root), 0.24, 8, 1.0, 0.09), at(step), 0.45, wrap=True)
+        arp = chord[[0, 1, 2, 1][step % 4]] + 24
+        mix(out, pluck(hz(arp), 0.2, 5, 1.6, 0.05), at(step), 0.16, wrap=True)
+    return level(lowpass(out, 9000, loop=True), 0.8)
+
 if __name__ == '__main__':
     os.makedirs(OUT, exist_ok=True)
     write('error.wav', error_beep())
@@ -541,3 +590,4 @@ if __name__ == '__main__':
     write('shutter.wav', shutter())
     write('crash.wav', crash())
     write('click.wav', click())
+    write('dj.wav', dj())
