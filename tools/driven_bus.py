@@ -199,6 +199,28 @@ HORNS = ["HornOne", "HornTwo", "HornThree", "HornFour", "HornFive", "HornSix", "
          "HornEight", "HornNine", "HornTen", "HornEleven", "HornTwelwe"]
 
 
+NUMBERS = ["One", "Two", "Three", "Fore", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
+           "Eleven"]
+
+
+def row(prefix, path, count):
+    """Fields prefix+One, prefix+Two, ... bound to the lamps of a row, in order along it."""
+    return {prefix + NUMBERS[i]: f"{path}/Lamp{i + 1}" for i in range(count)}
+
+
+def lights(root):
+    """The decorative lamps: BusLights runs the flasher and the four rows from the start; the
+    chase across the back runs all the time but shows only in LED mode."""
+    decor = child(root, "Decor")
+    decor["components"] = [
+        behaviour("BusLights", VipRed="Decor/Flasher/VipRed", VipBlue="Decor/Flasher/VipBlue",
+                  **row("Shell", "Decor/ShellRow", 11), **row("ShellTop", "Decor/TopRow", 7),
+                  **row("Side", "Decor/SideRow", 11), **row("Sound", "Decor/SoundRow", 9)),
+        behaviour("DJLights", **row("", "Decor/LedRow", 8)),
+        behaviour("PartsLights", Lights="Decor/LedRow"),
+    ]
+
+
 def rig(root, materials):
     """Makes the bus model drivable: everything but the panel, which is the scene's."""
     materials["BusRainDrop"] = mv.mat([0.7, 0.8, 0.9, 0.45], [0.05, 0.06, 0.08], transparent=True)
@@ -221,6 +243,7 @@ def rig(root, materials):
                                     "BusRainGlass", shadows=False, active=False))
     lamps = child(root, "Lamps")
     lamps["children"].append(mv.obj("OffSignal"))
+    lights(root)
     wipers = child(root, "Wipers")
     moving = child(wipers, "Moving")
     moving["children"] = wiper_blinks()

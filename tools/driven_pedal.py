@@ -310,6 +310,64 @@ def back_wheel_two(root, kind, models, brake_sound):
         centerOfMass=centre_of_mass(root), **models))
 
 
+# ---- lamps ---------------------------------------------------------------------------------
+# The light behaviours sit on the vehicle's Decor group, which is shown from the start, so
+# their loops begin with the scene; the lamps they switch are the model's decorative rows.
+
+NUMBERS = ["One", "Two", "Three", "Fore", "Five", "Six", "Seven", "Eight", "Nine", "Ten"]
+
+
+def row(prefix, path, count, numbers=NUMBERS):
+    """Fields prefix+One, prefix+Two, ... bound to the lamps of a row, in order along it."""
+    return {prefix + numbers[i]: f"{path}/Lamp{i + 1}" for i in range(count)}
+
+
+def decor_lights(root, *behaviours):
+    comps(node(root, "Decor")).extend(behaviours)
+
+
+def truck_lights(root):
+    box = "Decor/BoxLamps"
+    decor_lights(
+        root,
+        behaviour("TruckLightings", VipRed="Decor/Flasher/VipRed",
+                  VipBlue="Decor/Flasher/VipBlue", **row("ShellTop", "Decor/TopRow", 8)),
+        # The box's lamps follow the pedal panel; the cab's own lamps are CameraChoose's and
+        # the drive train's.
+        behaviour("TruckLights", BrakeLights=f"{box}/BrakeLights",
+                  RiverseLights=f"{box}/ReverseLights", LeftSignal=f"{box}/LeftSignal",
+                  RightSignal=f"{box}/RightSignal", HeadLight=f"{box}/HeadLight",
+                  Led=f"{box}/Led"))
+
+
+def tuk_lights(root):
+    decor_lights(root, behaviour("PrtsLightsAnimation", Lights="Decor/PartLights"))
+
+
+def van_lights(root):
+    dj = "Decor/DJSet"
+    add(node(root, "Sounds"), sound("DJMusic", "dj.wav", loop=True, volume=0.8))
+    decor_lights(
+        root,
+        behaviour("VanLigts", B="Decor/Flasher/B", R="Decor/Flasher/R", Y="Decor/Flasher/Y"),
+        behaviour("VanDj", Red=f"{dj}/DJOpen/Red", Blue=f"{dj}/DJOpen/Blue"),
+        behaviour("SimpleLights", Led="Decor/UnderGlow"),
+        # The sliding door follows the panel's door state here as well as by its switch.
+        behaviour("DJandLED", DJOpen=f"{dj}/DJOpen", DJClose=f"{dj}/DJClose",
+                  DJMusic="Sounds/DJMusic", OpenDoor="Doors/PassengerOpen",
+                  CloseDoor="Doors/PassengerClosed"))
+
+
+def bus2_lights(root):
+    decor_lights(
+        root,
+        behaviour("TataLights", AutoLights="Decor/AutoLights",
+                  **row("FL", "Decor/FrontRow", 5, [n.lower() for n in NUMBERS]),
+                  **row("SL", "Decor/SideRow", 10, [n.lower() for n in NUMBERS])),
+        # The party lights run all the time; the panel's party button shows them.
+        behaviour("TataDjLights", **row("", "Decor/PartyLights", 4)))
+
+
 def truck(root, materials):
     t = TUNING["truck"]
     engine_sound(root, 0.2)
@@ -341,6 +399,7 @@ def truck(root, materials):
         MaxBrakeTorque=float(t["brake"]), gearRatio=t["gears"], EN=".",
         centerOfMass=centre_of_mass(root)))
     common(root, materials, "truck", 90)
+    truck_lights(root)
     column_pivot(root, [0.6, 1.9, 4.22], -55)
     pts = camera_points(root)
     cams = views(root, pts, {"pos": [0, 5.5, -15], "distance": 14, "height": 5}, [0, 30, -2])
@@ -368,6 +427,7 @@ def tuk(root, materials):
                                  "FL": "WheelModels/Front", "FR": "WheelModels/Front",
                                  "BLL": "WheelModels/SpinBLL", "BRR": "WheelModels/SpinBRR"}, ".")
     common(root, materials, "tuk", 60)
+    tuk_lights(root)
     column_pivot(root, [0.0, 1.0, 0.9], -20, handlebar=True)
     pts = camera_points(root)
     # No passenger seat beside the driver: the cabin view is from the back bench.
@@ -395,6 +455,7 @@ def four_wheels(root, kind, engine_at):
 def van(root, materials):
     four_wheels(root, "van", ".")
     common(root, materials, "van", 110)
+    van_lights(root)
     column_pivot(root, [0.45, 1.2, 1.82], -60)
     pts = camera_points(root)
     cams = views(root, pts, {"pos": [0, 3.3, -9], "distance": 8.5, "height": 3}, [0, 20, -1])
@@ -427,6 +488,7 @@ def standing_figure(name, pos, shirt, yaw=0):
 def bus2(root, materials):
     four_wheels(root, "bus2", None)
     common(root, materials, "bus2", 90)
+    bus2_lights(root)
     column_pivot(root, [0.64, 1.75, 4.67], -60)
     pts = camera_points(root)
     cams = views(root, pts, {"pos": [0, 4.8, -15], "distance": 14, "height": 4.6}, [0, 32, -1])
@@ -854,7 +916,7 @@ def button_controller():
         "MainCamera": "/Walker/ManCamera", "PlayeFollowCamera": "/Walker/ManCamera",
         "Capsule": "/Walker/Capsule", "UICanvas": "/Walker/ManCanvas", "ControlCanvas": CANVAS,
         "ManPlace": f"{v}/ExitPoint", "BusCam": f"{v}/Cabin/Driver",
-        "DJ": f"{v}/Decor/AutoLights", "Wiper": f"{v}/Wipers/Moving",
+        "DJ": f"{v}/Decor/PartyLights", "Wiper": f"{v}/Wipers/Moving",
         "JoyOne": f"{g}/JoyOne", "JoyTwo": f"{g}/JoyTwo", "GameLogo": f"{g}/GameLogo",
         "BusKey": f"{g}/BusKey", "Flag1": f"{v}/Cabin/Flag1", "Flag2": f"{v}/Cabin/Flag2",
         "Charactors": f"{v}/Charactors",

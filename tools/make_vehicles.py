@@ -577,6 +577,10 @@ def bus():
                  [0.02, 0.07, 0.18], ["VehicleLedGreen", "VehicleLedBlue"]),
         lamp_row("SoundRow", line([-0.8, 1.42, zf - 0.09], [0.8, 1.42, zf - 0.09], 9),
                  [0.12, 0.05, 0.03], ["VehicleLedRed", "VehicleLedYellow", "VehicleLedGreen"]),
+        # Across the back under the roof, the chase of eight lamps that comes on with the LEDs.
+        dict(lamp_row("LedRow", line([-1.0, H - 0.2, zb - 0.015], [1.0, H - 0.2, zb - 0.015], 8),
+                      [0.16, 0.1, 0.03], ["VehicleLedBlue", "VehicleLedPink", "VehicleLedGreen"]),
+             active=False),
     ]
 
     def folding(n, door, opened):
@@ -845,6 +849,10 @@ def bus_two():
                  [0.14, 0.06, 0.03], ["VehicleLedBlue", "VehicleLedPink"]),
         lamp_row("SideRow", line([-hw - 0.01, 1.21, zf - 1.6], [-hw - 0.01, 1.21, zb + 0.4], 10),
                  [0.02, 0.09, 0.16], ["VehicleLedYellow", "VehicleLedGreen", "VehicleLedRed"]),
+        # The party lights: four lamps across the back, switched on from the panel.
+        dict(lamp_row("PartyLights", line([-0.9, roof - 0.15, zb - 0.015],
+                                          [0.9, roof - 0.15, zb - 0.015], 4),
+                      [0.2, 0.12, 0.03], ["VehicleLedPink", "VehicleLedBlue"]), active=False),
     ]
 
     def passenger(opened):
@@ -1071,6 +1079,27 @@ def truck():
                 shadows=False, active=False)]),
         lamp_row("TopRow", line([-0.85, 2.93, zf + 0.2], [0.85, 2.93, zf + 0.2], 8),
                  [0.1, 0.06, 0.04], ["VehicleLedYellow", "VehicleLedGreen"]),
+        # The box's own lamps, high on its rear posts where following traffic sees them, spot
+        # lamps on the cab roof and an LED bar along the top of the box's back.
+        group("BoxLamps", [
+            group("BrakeLights", [box(n, [sx * (hw - 0.075), box_top - 0.5, zb - 0.015],
+                                      [0.12, 0.16, 0.03], "VehicleBrakeLamp", shadows=False)
+                                  for n, sx in (("Left", -1), ("Right", 1))], active=False),
+            group("ReverseLights", [box(n, [sx * (hw - 0.075), box_top - 0.75, zb - 0.015],
+                                        [0.12, 0.12, 0.03], "VehicleReverseLamp", shadows=False)
+                                    for n, sx in (("Left", -1), ("Right", 1))], active=False),
+            group("LeftSignal", [box("Lamp", [-(hw - 0.075), box_top - 0.3, zb - 0.015],
+                                     [0.12, 0.12, 0.03], "VehicleSignalLamp", shadows=False)],
+                  active=False),
+            group("RightSignal", [box("Lamp", [hw - 0.075, box_top - 0.3, zb - 0.015],
+                                      [0.12, 0.12, 0.03], "VehicleSignalLamp", shadows=False)],
+                  active=False),
+            group("HeadLight", [box(f"Spot{i + 1}", [x, cab_top + 0.2, zf - 0.35],
+                                    [0.18, 0.12, 0.06], "VehicleHeadLamp", shadows=False)
+                                for i, x in enumerate((-0.5, -0.17, 0.17, 0.5))], active=False),
+            group("Led", [box("Bar", [0, box_top - 0.1, zb - 0.015], [2.0, 0.05, 0.02],
+                              "VehicleLedBlue", shadows=False)], active=False),
+        ]),
     ]
 
     def cab_door(opened, sx):
@@ -1257,7 +1286,29 @@ def van():
             active=False),
         box("Y", [0, H + 0.07, 0.9], [0.3, 0.1, 0.16], "VehicleLedYellow", shadows=False,
             active=False),
-        span_box("Bar", (-0.45, 0.45), (H, H + 0.03), (0.8, 1.0), "VehicleBlack")])]
+        span_box("Bar", (-0.45, 0.45), (H, H + 0.03), (0.8, 1.0), "VehicleBlack")]),
+        # LEDs under the sills, glowing on the road when the LED lights are on.
+        group("UnderGlow", [span_box(f"Strip{n}", sorted((sx * (hw - 0.1), sx * (hw - 0.06))),
+                                     (0.3, 0.33), (zb + 0.4, zf - 0.5), "VehicleLedPink",
+                                     shadows=False)
+                            for n, sx in (("Left", -1), ("Right", 1))], active=False),
+        # The DJ set in the back, behind the tailgate: a cover when it is off; speakers, a deck
+        # and a red and a blue lamp when it is on.
+        group("DJSet", [
+            group("DJClose", [span_box("Cover", (-0.7, 0.7), (0.62, 1.05), (zb + 0.15, zb + 0.55),
+                                       "VehicleGrey")]),
+            group("DJOpen", [
+                span_box("SpeakerLeft", (-0.75, -0.4), (0.62, 1.2), (zb + 0.15, zb + 0.5),
+                         "VehicleBlack"),
+                span_box("SpeakerRight", (0.4, 0.75), (0.62, 1.2), (zb + 0.15, zb + 0.5),
+                         "VehicleBlack"),
+                span_box("Deck", (-0.38, 0.38), (0.62, 0.95), (zb + 0.15, zb + 0.5),
+                         "VehicleGrey"),
+                box("Red", [-0.2, 1.02, zb + 0.32], [0.18, 0.1, 0.18], "VehicleLedRed",
+                    shadows=False, active=False),
+                box("Blue", [0.2, 1.02, zb + 0.32], [0.18, 0.1, 0.18], "VehicleLedBlue",
+                    shadows=False, active=False)], active=False)]),
+    ]
 
     sz0, sz1 = slide
     sw = sz1 - sz0
@@ -1443,6 +1494,14 @@ def tuk():
     lamps.append(led_strip([[-hw - 0.06, roof_y - 0.1, zf - 0.2], [-hw - 0.06, roof_y - 0.1, zb],
                             [hw + 0.06, roof_y - 0.1, zb], [hw + 0.06, roof_y - 0.1, zf - 0.2],
                             [-hw - 0.06, roof_y - 0.1, zf - 0.2]], 0.03, [0, 1.4, 0]))
+    # Two lamps at the canopy's front corners and one over the back, flashed together.
+    decor = [group("PartLights", [
+        box("Left", [-hw - 0.02, roof_y - 0.02, zf - 0.25], [0.08, 0.06, 0.08], "VehicleLedBlue",
+            shadows=False),
+        box("Right", [hw + 0.02, roof_y - 0.02, zf - 0.25], [0.08, 0.06, 0.08], "VehicleLedRed",
+            shadows=False),
+        box("Back", [0, roof_y - 0.05, zb - 0.02], [0.2, 0.06, 0.03], "VehicleLedYellow",
+            shadows=False)], active=False)]
 
     cabin = group("Cabin", [
         span_box("Seat", (-0.25, 0.25), (0.62, 0.74), (0.05, 0.4), P + "Seat"),
@@ -1470,6 +1529,7 @@ def tuk():
         group("WheelColliders", wheels),
         group("WheelModels", models),
         group("Lamps", lamps),
+        group("Decor", decor),
         cabin,
         mirror("LeftMirror", [-0.3, 1.15, 0.86], [-0.42, 1.45, 0.95], "VehicleChrome",
                (0.1, 0.08, 0.12)),
