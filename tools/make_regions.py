@@ -184,8 +184,30 @@ MARKER_HEIGHT = 0.05  # vehicles are put just above the road and settle on their
 GROUND = 1300.0
 GROUND_TILES = 10
 
-ROAD_Y, LINE_Y, LANE_Y, ARROW_Y = 0.0, 0.04, 0.08, 0.1
+ROAD_Y, LINE_Y, LANE_Y, ARROW_Y, POOL_Y = 0.0, 0.04, 0.08, 0.1, 0.12
 GROUND_Y, FIELD_Y, VERGE_Y = -0.09, -0.05, -0.03
+
+
+# The sky of each step of the departure cycle, by the cycle's field names in step order: clear
+# day turning hazy, rain, clearing, sunset, dusk, night, dawn, morning and day again.
+CYCLE_SKIES = [
+    ('One', [0.45, 0.68, 0.95]), ('Two', [0.55, 0.70, 0.88]), ('Three', [0.62, 0.70, 0.80]),
+    ('Four', [0.50, 0.54, 0.60]), ('Five', [0.36, 0.39, 0.44]), ('Six', [0.42, 0.45, 0.50]),
+    ('Seven', [0.50, 0.53, 0.58]), ('Eight', [0.58, 0.64, 0.72]), ('Nine', [0.62, 0.72, 0.84]),
+    ('Ten', [0.95, 0.62, 0.38]), ('Eleven', [0.85, 0.45, 0.30]), ('Twelwe', [0.55, 0.35, 0.40]),
+    ('Thirteen', [0.32, 0.25, 0.38]), ('Fourteen', [0.18, 0.16, 0.30]),
+    ('Fifteen', [0.06, 0.07, 0.15]), ('Sixteen', [0.04, 0.05, 0.12]),
+    ('Seventeen', [0.05, 0.06, 0.14]), ('Eighteen', [0.08, 0.09, 0.20]),
+    ('Nineteen', [0.35, 0.30, 0.45]), ('Twenty', [0.75, 0.55, 0.50]),
+    ('TwentyOne', [0.85, 0.75, 0.62]), ('TwentyTwo', [0.55, 0.72, 0.92]),
+    ('TwentyThree', [0.50, 0.70, 0.95]), ('TwentyFour', [0.47, 0.69, 0.95]),
+    ('TwentyFive', [0.45, 0.68, 0.95])]
+# The skies of the settings' day, rain, evening and night and of the weather zones' stages.
+STAGE_SKIES = {"DaySky": [0.45, 0.68, 0.95], "RainSky": [0.36, 0.39, 0.44],
+               "EveningSky": [0.85, 0.45, 0.30], "NightSky": [0.05, 0.06, 0.14]}
+FOG_COLOUR = [0.62, 0.67, 0.74]
+RAIN_SOUND = "/Weather/RainSound"
+ZONES_AT = [130.0, 260.0]  # along each road out of town: two stages of the weather on the way
 
 
 def r2(v):
@@ -341,6 +363,33 @@ def shape(name, pos, m, material, scale=None, shadows=True):
     return obj(name, pos, scale=scale, components=[renderer(m, material, shadows)])
 
 
+def wet(o):
+    """A road surface that shines while the road is wet, unless reflections are switched off."""
+    o["components"].append({"type": "RoadReflections", "fields": {
+        "Shine": "AsphaltWet", "Mat": o["components"][0]["material"], "AD": 0, "RF": 0}})
+    return o
+
+
+def lit(o, day, night):
+    """A window that is lit at night and in the darkest rain."""
+    o["components"].append({"type": "NightBuildings", "fields": {"Day": day, "Night": night,
+                                                                 "AD": 0}})
+    return o
+
+
+def windows(spots, depth, size):
+    """Windows on a building's front (+Z face), at (x, centre height) spots."""
+    return [lit(box(f"Window{i}", (x, y, depth / 2 + 0.03), (size[0], size[1], 0.06), "WindowDay",
+                    shadows=False), "WindowDay", "WindowNight")
+            for i, (x, y) in enumerate(spots)]
+
+
+def glow(o):
+    """A lamp's light, drawn from dusk to dawn and in the rain."""
+    o["components"].append({"type": "NightLights", "fields": {"AD": 0}})
+    return o
+
+
 def trigger(size, centre):
     return {"type": "Collider", "shape": "box", "size": vec(*size), "center": vec(*centre),
             "trigger": True}
@@ -427,7 +476,7 @@ class Region:
         lines = road.samples(max(start, PLAZA + 1), road.length)
         return obj(road.name + "Road", children=[
             strip("Verge", centre, ROAD_WIDTH + 4, "Verge", VERGE_Y),
-            strip("Asphalt", centre, ROAD_WIDTH, "Asphalt", ROAD_Y),
+            wet(strip("Asphalt", centre, ROAD_WIDTH, "Asphalt", ROAD_Y)),
             strip("EdgeLeft", [road.side(x, ROAD_WIDTH / 2 - 0.3) for x in lines], 0.2, "LineWhite",
                   LINE_Y),
             strip("EdgeRight", [road.side(x, -ROAD_WIDTH / 2 + 0.3) for x in lines], 0.2,
@@ -465,6 +514,23 @@ class Region:
                 box("Post", (0, 1.5, 0), (0.2, 3, 0.2), "Metal"),
                 box("Board", (0, 3.2, 0), (2.6, 1.2, 0.1), "SignBlue")]))
         self.objects.append(obj("Transfers", children=edges))
+
+    def weather_zones(self):
+        """The weather zones across the roads out of town: each one the player's vehicle drives
+        through moves the weather one stage on. Hidden unless the settings ask for rain in
+        zones."""
+        zones = []
+        for n, r in self.roads.items():
+            for k, s in enumerate(ZONES_AT):
+                p, name = r.point(s), f"Zone{n}{k + 1}"
+                zones.append(obj(name, (p[0], 0, p[1]), r.yaw(s), components=[
+                    trigger((ROAD_WIDTH + 4, 6, 3), (0, 3, 0)),
+                    {"type": "WeatherTrigger", "fields": {
+                        "Day": "DaySky", "Rain": "RainSky", "Evening": "EveningSky",
+                        "Night": "NightSky", "DirectionalLight": "/Sun",
+                        # The zone itself, hidden once it has fired.
+                        "RainSound": RAIN_SOUND, "Trigger": f"/WeatherZones/{name}"}}]))
+        self.objects.append(obj("WeatherZones", active=False, children=zones))
 
     # ---- start markers and the bus stand ----
 
@@ -635,18 +701,26 @@ class Region:
             kids = [box("Walls", (0, h / 2, 0), (w, h, d), "HouseDay", collide=True),
                     box("Roof", (0, h, 0), (w - 0.1, roof, roof), "RoofTile", euler=(45, 0, 0)),
                     box("Door", (0, 1.1, d / 2 + 0.02), (1.1, 2.1, 0.06), "Door")]
+            kids += windows([(-w / 4, 1.7), (w / 4, 1.7)], d, (1.2, 1.1))
         elif style == "Shop":
             kids = [box("Walls", (0, h / 2, 0), (w, h, d), "ShopDay", collide=True),
                     box("Parapet", (0, h + 0.3, 0), (w + 0.3, 0.6, d + 0.3), "Trim"),
                     box("Awning", (0, 3.0, d / 2 + 1.1), (w - 0.5, 0.15, 2.2),
                         self.rnd.choice(["AwningRed", "AwningBlue", "AwningGreen"])),
-                    box("Front", (0, 1.4, d / 2 + 0.02), (w - 2, 2.4, 0.06), "ShopWindow")]
+                    lit(box("Front", (0, 1.4, d / 2 + 0.02), (w - 2, 2.4, 0.06), "ShopWindow",
+                            shadows=False), "ShopWindow", "ShopWindowNight")]
+            cols = max(2, int(w // 3.5))
+            kids += windows([(-w / 2 + (i + 0.5) * w / cols, 4.4) for i in range(cols)], d,
+                            (1.2, 1.2))
         else:
             kids = [box("Walls", (0, h / 2, 0), (w, h, d), "FlatsDay", collide=True),
                     box("Roof", (0, h + 0.2, 0), (w + 0.4, 0.4, d + 0.4), "Trim")]
             for f in range(1, int(h // 3.4)):
                 kids.append(box(f"Band{f}", (0, f * 3.4, d / 2 + 0.05), (w + 0.1, 0.25, 0.1),
                                 "Trim"))
+            cols = max(2, int((w - 1) // 3))
+            kids += windows([(-w / 2 + (i + 0.5) * w / cols, f * 3.4 + 1.7)
+                             for f in range(int(h // 3.4)) for i in range(cols)], d, (1.4, 1.4))
         return obj(f"{style}{i}", (p[0], 0, p[1]), facing, children=kids)
 
     def dress_town(self):
@@ -686,7 +760,11 @@ class Region:
                         obj("Head", (0, 6.35, 1.4), components=[
                             renderer(mesh("box", size=[0.35, 0.16, 0.7]), "LampGlass", False),
                             {"type": "Light", "kind": "point", "color": [1.0, 0.86, 0.62],
-                             "intensity": 1.4, "range": 18}])]))
+                             "intensity": 1.4, "range": 18}], children=[
+                            glow(shape("Glow", (0, 0, 0), ball(0.55, 12), "LampHalo",
+                                       shadows=False))]),
+                        glow(shape("Pool", (0, POOL_Y, 1.4), cylinder(3.2, 0.01, 20), "LampPool",
+                                   shadows=False))]))
                     self.keepout.append((p[0], p[1], 1.5))
                 s += r.uniform(26, 34)
                 side = -side
@@ -753,8 +831,9 @@ class Region:
 
     def sky(self):
         r = self.rnd
+        # Full strength: the day steps of the departure cycle leave the sun as the scene has it.
         sun = {"type": "Light", "kind": "directional", "color": [1.0, 0.96, 0.88],
-               "intensity": 1.15, "shadows": True}
+               "intensity": 1.0, "shadows": True}
         self.objects.insert(0, obj("Sun", euler=(r.uniform(40, 58), r.uniform(0, 360), 0),
                                    components=[sun]))
         # A high view of the square, for when no vehicle camera is on.
@@ -763,11 +842,15 @@ class Region:
         self.objects.insert(1, obj("OverviewCamera", (p[0], 40, p[1]),
                                    euler=(28, st.yaw(0, inwards=True), 0), components=[
             {"type": "Camera", "fov": 55, "near": 0.5, "far": 1500, "depth": -10}]))
+        # Ahead of the vehicles and the canvas: their panels copy the departure's step when
+        # they start.
+        self.objects.insert(2, weather())
 
     def build(self):
         self.sky()
         self.ground()
         self.roads_and_edges()
+        self.weather_zones()
         self.markers()
         self.bus_stand()
         self.vehicles()
@@ -777,9 +860,9 @@ class Region:
         self.driving()
         return {"scene": self.label,
                 "materials": self.materials(),
-                "environment": {"sky": "Sky", "sun": "Sun", "fog": True,
-                                "fogDensity": r2(self.rnd.uniform(0.0018, 0.003)),
-                                "fogColor": [0.74, 0.8, 0.88], "ambient": [0.46, 0.48, 0.52]},
+                # A light haze of the scene's own, which the clear steps of the day keep.
+                "environment": {"sky": "Sky", "sun": "Sun", "fog": True, "fogDensity": 0.001,
+                                "fogColor": FOG_COLOUR, "ambient": [0.46, 0.48, 0.52]},
                 "objects": self.objects}
 
     # ---- driving and walking ----
@@ -800,9 +883,11 @@ class Region:
                 "name": name, "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
                 "children": [{"name": n, "rect": ui.rect()}
                              for n in ("SteeringWheel", "ArrowLeft", "ArrowRight", "Sensor")]})
+        # The rain overlays first, under the controls.
         canvas = {"name": "DriveCanvas", "components": [
             {"type": "Canvas", "referenceSize": [1280, 720], "sortingOrder": 1}],
-            "children": [groups[n] for n in names]}
+            "children": [rain_streaks("RainStreaks", self.number),
+                         windscreen_rain(self.number)] + [groups[n] for n in names]}
         self.objects.append(canvas)
         self.objects.append(walker())
         control = {"CarType": 0, "ControlTtype": 0,
@@ -856,11 +941,7 @@ class Region:
                  "Temple": [0.97, 0.97, 0.95]}
         m = {}
         for style, base in walls.items():
-            day = shade(base)
-            m[style + "Day"] = {"color": day}
-            # Night: the walls darken and the windows glow.
-            glow = [0.55, 0.42, 0.2] if style != "Temple" else [0.3, 0.3, 0.32]
-            m[style + "Night"] = {"color": [r2(c * 0.35) for c in day], "emission": glow}
+            m[style + "Day"] = {"color": shade(base)}
         m.update({
             "Sky": {"color": shade([0.36, 0.58, 0.9], 0.03), "unlit": True},
             "Grass": {"color": shade([0.36, 0.56, 0.26], 0.04)},
@@ -868,6 +949,8 @@ class Region:
             "Crop": {"color": shade([0.62, 0.58, 0.3], 0.05)},
             "Verge": {"color": [0.58, 0.5, 0.38]},
             "Asphalt": {"color": [0.2, 0.2, 0.22]},
+            # Wet: darker, with the grey sheen of the sky on the water.
+            "AsphaltWet": {"color": [0.11, 0.12, 0.14], "emission": [0.1, 0.11, 0.14]},
             "LineWhite": {"color": [0.95, 0.95, 0.92]},
             "LineYellow": {"color": [0.95, 0.78, 0.15]},
             "Paving": {"color": [0.66, 0.63, 0.58]},
@@ -890,6 +973,9 @@ class Region:
             "Trim": {"color": [0.9, 0.9, 0.88]},
             "Door": {"color": [0.4, 0.25, 0.15]},
             "ShopWindow": {"color": [0.25, 0.35, 0.42]},
+            "ShopWindowNight": {"color": [1.0, 0.9, 0.7], "unlit": True},
+            "WindowDay": {"color": [0.24, 0.32, 0.38]},
+            "WindowNight": {"color": [1.0, 0.8, 0.45], "unlit": True},
             "AwningRed": {"color": [0.8, 0.22, 0.2]}, "AwningBlue": {"color": [0.2, 0.4, 0.75]},
             "AwningGreen": {"color": [0.2, 0.55, 0.3]},
             "Gold": {"color": [0.85, 0.68, 0.25]},
@@ -899,6 +985,8 @@ class Region:
             "LeavesDark": {"color": shade([0.14, 0.34, 0.16], 0.03)},
             "PalmLeaves": {"color": [0.28, 0.5, 0.2]},
             "LampGlass": {"color": [1.0, 0.95, 0.8], "emission": [0.9, 0.8, 0.5]},
+            "LampHalo": {"color": [1.0, 0.88, 0.6, 0.55], "unlit": True, "transparent": True},
+            "LampPool": {"color": [1.0, 0.82, 0.5, 0.16], "unlit": True, "transparent": True},
             # The route: bright, unlit, so it reads in any light.
             "RouteLane": {"color": [0.1, 0.95, 0.55], "unlit": True},
             "RouteArrow": {"color": [1.0, 0.85, 0.1], "unlit": True},
@@ -908,7 +996,74 @@ class Region:
                         "transparent": True},
             "EndMark": {"color": [0.2, 0.65, 1.0], "unlit": True},
         })
+        for i, (_, colour) in enumerate(CYCLE_SKIES, 1):
+            m[f"Sky{i}"] = {"color": colour, "unlit": True}
+        for name, colour in STAGE_SKIES.items():
+            m[name] = {"color": colour, "unlit": True}
         return m
+
+
+def weather():
+    """The time of day and the weather: the departure cycle, the settings' day, night or rain,
+    the rain overlays and the windscreen drops, with the one rain sound they share."""
+    cycle = {"Sun": "/Sun", "RainSound": RAIN_SOUND}
+    for i, (field, _) in enumerate(CYCLE_SKIES, 1):
+        cycle[field] = f"Sky{i}"
+    drops = {"wpr": 0}
+    for i, field in enumerate(DROPS, 1):
+        drops[field] = f"/DriveCanvas/WindscreenRain/Drop{i}"
+    # The settings come after the departure, so that a day, night or rain chosen there is
+    # what the trip shows.
+    return obj("Weather", components=[
+        {"type": "DepartureCycle", "fields": cycle},
+        {"type": "DayNightCycles", "fields": {
+            "Departure": 0, "Day": "DaySky", "Rain": "RainSky", "Evening": "EveningSky",
+            "Night": "NightSky", "DirectionalLight": "/Sun", "RainSound": RAIN_SOUND,
+            "Trigger": "/WeatherZones"}},
+        {"type": "RainCar", "fields": {"Rain": 0, "AutoRain": 0, "Obj": "/DriveCanvas/RainStreaks"}},
+        {"type": "RainControl", "fields": {
+            "Rain": 0, "AutoRain": 0, "Cam": 0, "V": 0,
+            "ControlCanvasRain": "/DriveCanvas/WindscreenRain",
+            "ManCanvasRain": "/Walker/ManCanvas/WalkRain"}},
+        {"type": "RainDropsCs", "fields": drops}], children=[
+        obj("RainSound", components=[
+            {"type": "AudioSource", "clip": "sounds/rain.wav", "volume": 0.4, "loop": True,
+             "playOnAwake": False}])])
+
+
+DROPS = ['One', 'Two', 'Three', 'Four', 'Five', 'Six', 'Seven', 'Eight', 'Nine', 'Ten']
+
+
+def rain_streaks(name, seed):
+    """Rain falling past the view: a grey veil and slanting streaks over the whole screen."""
+    r = random.Random(4000 + seed)
+    streaks = []
+    for i in range(70):
+        x, y = r.uniform(-640, 640), r.uniform(-360, 360)
+        streaks.append({"name": f"Streak{i}", "euler": [0, 0, -14],
+                        "rect": ui.rect(pos=(x, y), size=(2, r2(r.uniform(28, 60)))),
+                        "components": [{"type": "Image",
+                                        "color": [0.85, 0.9, 1.0, r2(r.uniform(0.18, 0.4))]}]})
+    return {"name": name, "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
+            "components": [{"type": "Image", "color": [0.45, 0.5, 0.6, 0.12]}],
+            "children": streaks}
+
+
+def windscreen_rain(seed):
+    """Water on the windscreen in the views from the driver's seat: ten drops, which the drops'
+    loop hides one after another and brings back."""
+    r = random.Random(5000 + seed)
+    drops = []
+    for i in range(1, 11):
+        size = r2(r.uniform(16, 34))
+        drops.append({"name": f"Drop{i}",
+                      "rect": ui.rect(pos=(r.uniform(-560, 560), r.uniform(-60, 320)),
+                                      size=(size, r2(size * 1.2))),
+                      "components": [{"type": "Image", "color": [0.82, 0.9, 1.0, 0.45],
+                                      "rounded": True}]})
+    return {"name": "WindscreenRain", "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
+            "components": [{"type": "Image", "color": [0.5, 0.58, 0.7, 0.1]}],
+            "children": drops}
 
 
 def cabin_wheel(name):
@@ -975,6 +1130,8 @@ def walker():
         "children": [
             {"name": "Rain", "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
              "components": [{"type": "Image", "color": [0.55, 0.65, 0.8, 0.15]}]},
+            # The settings' and the weather zones' rain; Rain above is the departure's.
+            rain_streaks("WalkRain", 0),
             panel,
             hidden("Hint", "Walk with W A S D or the left stick, Left Shift to run"),
             hidden("MobilePhone", "No messages"),

@@ -524,6 +524,27 @@ def crash():
 
 
 # ---------------------------------------------------------------------------------------------
+# The weather.
+
+
+def rain():
+    """Steady rain on a road: a wash of soft noise, a patter of drops in many sizes and a low
+    rumble of the downpour further off. A three-second loop; the drops wrap round its end."""
+    rng = random.Random(35)
+    n = RATE * 3
+    wash = bandpass(noise(n, rng), 2600, 0.5, loop=True)
+    rumble = lowpass(lowpass(noise(n, rng), 240, loop=True), 240, loop=True)
+    out = [0.8 * w + 2.2 * r for w, r in zip(wash, rumble)]
+    for _ in range(900):
+        at = rng.randrange(n)
+        freq = rng.uniform(1500, 6000)
+        drop = ring_burst(0.012, [(freq, 1.0, rng.uniform(0.0015, 0.004)),
+                                  (freq * 1.6, 0.35, 0.0012)])
+        mix(out, drop, at, rng.uniform(0.05, 0.3), wrap=True)
+    return level(loopable(out), 0.5)
+
+
+# ---------------------------------------------------------------------------------------------
 # The party music of the DJ set.
 
 
@@ -590,4 +611,5 @@ if __name__ == '__main__':
     write('shutter.wav', shutter())
     write('crash.wav', crash())
     write('click.wav', click())
+    write('rain.wav', rain())
     write('dj.wav', dj())

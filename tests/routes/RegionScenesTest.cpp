@@ -50,12 +50,16 @@ protected:
     static GameObject* RefField(Behaviour& b, const engine::FieldInfo& f) {
         return static_cast<GameObject*>(f.get(b, 1));
     }
-    // Trigger volumes standing in the scene on their own (not carried by a vehicle).
+    // Trigger volumes standing in the scene on their own (not carried by a vehicle), other
+    // than the weather zones across the roads, which change only the weather.
     static std::vector<Collider*> Volumes() {
         std::vector<Collider*> out;
-        for (Collider* c : Engine::Get().scene()->Components<Collider>())
+        for (Collider* c : Engine::Get().scene()->Components<Collider>()) {
+            GameObject* parent = c->owner()->parent();
+            if (parent && parent->name == "WeatherZones") continue;
             if (c->isTrigger && !c->owner()->GetComponentInParent<engine::RigidBody>())
                 out.push_back(c);
+        }
         return out;
     }
     static bool Inside(const Collider& c, const Vec3& world) {
