@@ -563,18 +563,20 @@ def bus():
 
     decor = [
         group("Flasher", [
-            box("VipRed", [-1.05, H + 0.06, zf - 0.25], [0.16, 0.12, 0.16], "VehicleLedRed",
+            box("VipRed", [-1.02, H + 0.1, zf - 0.25], [0.22, 0.2, 0.22], "VehicleLedRed",
                 shadows=False, active=False),
-            box("VipBlue", [1.05, H + 0.06, zf - 0.25], [0.16, 0.12, 0.16], "VehicleLedBlue",
+            box("VipBlue", [1.02, H + 0.1, zf - 0.25], [0.22, 0.2, 0.22], "VehicleLedBlue",
                 shadows=False, active=False)]),
         # Over the windscreen, inside, an arch of eleven lamps.
         lamp_row("ShellRow", [[1.05 * math.cos(math.pi * i / 10), 2.45 + 0.18 *
                                math.sin(math.pi * i / 10), zf - 0.12] for i in range(11)],
                  [0.08, 0.08, 0.03], ["VehicleLedPink", "VehicleLedBlue"]),
-        lamp_row("TopRow", line([-0.9, H + 0.03, zf - 0.06], [0.9, H + 0.03, zf - 0.06], 7),
-                 [0.14, 0.06, 0.06], ["VehicleLedYellow"]),
-        lamp_row("SideRow", line([-hw - 0.01, 1.2, zf - 1.4], [-hw - 0.01, 1.2, zb + 0.4], 11),
-                 [0.02, 0.07, 0.18], ["VehicleLedGreen", "VehicleLedBlue"]),
+        # Along the roof's front edge and its left edge, where they are seen from afar.
+        lamp_row("TopRow", line([-0.72, H + 0.05, zf - 0.12], [0.72, H + 0.05, zf - 0.12], 7),
+                 [0.16, 0.1, 0.1], ["VehicleLedYellow"]),
+        lamp_row("SideRow", line([-hw + 0.06, H + 0.04, zf - 1.0], [-hw + 0.06, H + 0.04,
+                                                                     zb + 0.5], 11),
+                 [0.09, 0.08, 0.24], ["VehicleLedGreen", "VehicleLedBlue"]),
         lamp_row("SoundRow", line([-0.8, 1.42, zf - 0.09], [0.8, 1.42, zf - 0.09], 9),
                  [0.12, 0.05, 0.03], ["VehicleLedRed", "VehicleLedYellow", "VehicleLedGreen"]),
         # Across the back under the roof, the chase of eight lamps that comes on with the LEDs.
