@@ -15,8 +15,8 @@ using Op = void (BusOnegaraj::*)();
 struct ArrowPair {
     Op right, left;
 };
-// A std::array: the undefined-behaviour sanitizer misreads the index of a plain array of
-// member pointers.
+// Tables of member-function pointers are std::arrays: the undefined-behaviour sanitizer
+// misreads the index of a plain array of them.
 const std::array<ArrowPair, 25> kArrows = {{
     {nullptr, nullptr},
     {&BusOnegaraj::HudBtn, &BusOnegaraj::HudBtn},
@@ -47,7 +47,7 @@ const std::array<ArrowPair, 25> kArrows = {{
 constexpr int kCategories = static_cast<int>(kArrows.size()) - 1;
 
 // The horn buttons of the catalogue, in horn order: 1-4 slot one, 5-8 slot two, 9-12 three.
-const Op kHornButtons[] = {
+const std::array<Op, 12> kHornButtons = {
     &BusOnegaraj::oneHornBtn,   &BusOnegaraj::twoHornBtn,    &BusOnegaraj::threeHornBtn,
     &BusOnegaraj::fourHornBtn,  &BusOnegaraj::fiveHornBtn,   &BusOnegaraj::sixHornBtn,
     &BusOnegaraj::sevenHornBtn, &BusOnegaraj::eightHornBtn,  &BusOnegaraj::nineHornBtn,
