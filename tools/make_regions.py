@@ -205,7 +205,7 @@ CYCLE_SKIES = [
 # The skies of the settings' day, rain, evening and night and of the weather zones' stages.
 STAGE_SKIES = {"DaySky": [0.45, 0.68, 0.95], "RainSky": [0.36, 0.39, 0.44],
                "EveningSky": [0.85, 0.45, 0.30], "NightSky": [0.05, 0.06, 0.14]}
-FOG_COLOUR = [0.62, 0.67, 0.74]
+FOG_COLOUR = [0.5, 0.55, 0.62]
 RAIN_SOUND = "/Weather/RainSound"
 ZONES_AT = [130.0, 260.0]  # along each road out of town: two stages of the weather on the way
 
@@ -862,7 +862,7 @@ class Region:
                 "materials": self.materials(),
                 # A light haze of the scene's own, which the clear steps of the day keep.
                 "environment": {"sky": "Sky", "sun": "Sun", "fog": True, "fogDensity": 0.001,
-                                "fogColor": FOG_COLOUR, "ambient": [0.46, 0.48, 0.52]},
+                                "fogColor": FOG_COLOUR, "ambient": [0.32, 0.34, 0.38]},
                 "objects": self.objects}
 
     # ---- driving and walking ----
@@ -986,7 +986,7 @@ class Region:
             "PalmLeaves": {"color": [0.28, 0.5, 0.2]},
             "LampGlass": {"color": [1.0, 0.95, 0.8], "emission": [0.9, 0.8, 0.5]},
             "LampHalo": {"color": [1.0, 0.88, 0.6, 0.55], "unlit": True, "transparent": True},
-            "LampPool": {"color": [1.0, 0.82, 0.5, 0.16], "unlit": True, "transparent": True},
+            "LampPool": {"color": [1.0, 0.8, 0.45, 0.28], "unlit": True, "transparent": True},
             # The route: bright, unlit, so it reads in any light.
             "RouteLane": {"color": [0.1, 0.95, 0.55], "unlit": True},
             "RouteArrow": {"color": [1.0, 0.85, 0.1], "unlit": True},
