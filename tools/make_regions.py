@@ -950,7 +950,7 @@ class Region:
             "Verge": {"color": [0.58, 0.5, 0.38]},
             "Asphalt": {"color": [0.2, 0.2, 0.22]},
             # Wet: darker, with the grey sheen of the sky on the water.
-            "AsphaltWet": {"color": [0.11, 0.12, 0.14], "emission": [0.1, 0.11, 0.14]},
+            "AsphaltWet": {"color": [0.05, 0.055, 0.065], "emission": [0.34, 0.36, 0.42]},
             "LineWhite": {"color": [0.95, 0.95, 0.92]},
             "LineYellow": {"color": [0.95, 0.78, 0.15]},
             "Paving": {"color": [0.66, 0.63, 0.58]},
@@ -1045,7 +1045,7 @@ def rain_streaks(name, seed):
                         "components": [{"type": "Image",
                                         "color": [0.85, 0.9, 1.0, r2(r.uniform(0.18, 0.4))]}]})
     return {"name": name, "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
-            "components": [{"type": "Image", "color": [0.45, 0.5, 0.6, 0.12]}],
+            "components": [{"type": "Image", "color": [0.45, 0.5, 0.6, 0.08]}],
             "children": streaks}
 
 
@@ -1062,7 +1062,7 @@ def windscreen_rain(seed):
                       "components": [{"type": "Image", "color": [0.82, 0.9, 1.0, 0.45],
                                       "rounded": True}]})
     return {"name": "WindscreenRain", "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
-            "components": [{"type": "Image", "color": [0.5, 0.58, 0.7, 0.1]}],
+            "components": [{"type": "Image", "color": [0.5, 0.58, 0.7, 0.06]}],
             "children": drops}
 
 
