@@ -567,10 +567,11 @@ def bus():
                 shadows=False, active=False),
             box("VipBlue", [1.02, H + 0.1, zf - 0.25], [0.22, 0.2, 0.22], "VehicleLedBlue",
                 shadows=False, active=False)]),
-        # Over the windscreen, inside, an arch of eleven lamps.
+        # Over the windscreen, inside, an arch of eleven small lamps close to the glass: the
+        # driver sees them from half a metre, so they stay small.
         lamp_row("ShellRow", [[1.05 * math.cos(math.pi * i / 10), 2.45 + 0.18 *
-                               math.sin(math.pi * i / 10), zf - 0.12] for i in range(11)],
-                 [0.08, 0.08, 0.03], ["VehicleLedPink", "VehicleLedBlue"]),
+                               math.sin(math.pi * i / 10), zf - 0.06] for i in range(11)],
+                 [0.04, 0.04, 0.02], ["VehicleLedPink", "VehicleLedBlue"]),
         # Along the roof's front edge and its left edge, where they are seen from afar.
         lamp_row("TopRow", line([-0.72, H + 0.05, zf - 0.12], [0.72, H + 0.05, zf - 0.12], 7),
                  [0.16, 0.1, 0.1], ["VehicleLedYellow"]),
