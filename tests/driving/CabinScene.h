@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../support/GameTest.h"
 #include "app/GameClasses.h"
 #include "game/Game.h"
 #include "platform/engine/Engine.h"
@@ -16,29 +17,13 @@ namespace drivingtest {
 using engine::Engine;
 using engine::GameObject;
 
-class CabinScene : public ::testing::Test {
+class CabinScene : public gametest::GameTest {
 protected:
-    void SetUp() override {
-        app::RegisterGameClasses();
-        engine::SharedState::ResetAll();
-        Engine::Get().Reset();
-        Engine::Get().SetAssetsDir(INTERCITY_TEST_ASSETS);
-        game::Prefs().Clear();
-    }
-    void TearDown() override {
-        Engine::Get().UnloadScene();
-        game::Prefs().Clear();
-    }
     // Loads the fixture and runs its first frame, which starts every behaviour.
     void Load(const std::string& fixture) {
         Engine::Get().LoadSceneFile(std::string(INTERCITY_TEST_FIXTURES) + "/driving/" + fixture,
                                     2);
         Frame();
-    }
-    void Frame(float dt = Engine::kHeadlessFrame) { Engine::Get().Frame(dt); }
-    void Run(double seconds, float dt = Engine::kHeadlessFrame) {
-        double end = Engine::Get().time() + seconds;
-        while (Engine::Get().time() < end - 1e-6) Frame(dt);
     }
     GameObject* Find(const std::string& path) const {
         GameObject* o = Engine::Get().scene()->Find(path);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameTest.h"
 #include "app/GameClasses.h"
 #include "game/BusLiveryState.h"
 #include "game/CompletePanelState.h"
@@ -34,25 +35,13 @@ const std::string kSceneTexture = "textures/controls/door.png";
 
 // A fixture scene loaded with the game's classes registered, the shared state as at process
 // start and an empty store.
-class CustomiserScene : public ::testing::Test {
+class CustomiserScene : public gametest::GameTest {
 protected:
-    void SetUp() override {
-        app::RegisterGameClasses();
-        engine::SharedState::ResetAll();
-        Engine::Get().Reset();
-        Engine::Get().SetAssetsDir(INTERCITY_TEST_ASSETS);
-        game::Prefs().Clear();
-    }
-    void TearDown() override {
-        Engine::Get().UnloadScene();
-        game::Prefs().Clear();
-    }
     // Loads the fixture and runs its first frame, which starts every behaviour.
     void Load(const std::string& fixture) {
         Engine::Get().LoadSceneFile(kFixtures + fixture, 16);
         Frame();
     }
-    void Frame() { Engine::Get().Frame(Engine::kHeadlessFrame); }
     GameObject* Find(const std::string& name) const {
         GameObject* o = Engine::Get().scene()->Find(name);
         EXPECT_NE(o, nullptr) << name;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameTest.h"
 #include "app/GameClasses.h"
 #include "game/Game.h"
 #include "garage/BusOnegaraj.h"
@@ -25,14 +26,10 @@ using game::GaragManager;
 
 // The garage fixture loaded as scene 1 with the shared state as at process start, an empty
 // store and a fresh gallery stand-in.
-class GarageTest : public ::testing::Test {
+class GarageTest : public gametest::GameTest {
 protected:
     void SetUp() override {
-        app::RegisterGameClasses();
-        engine::SharedState::ResetAll();
-        Engine::Get().Reset();
-        Engine::Get().SetAssetsDir(INTERCITY_TEST_ASSETS);
-        game::Prefs().Clear();
+        GameTest::SetUp();
         engine::Gallery::TakeNextPick();
         engine::Gallery::SetPermission(engine::Gallery::Permission::Granted);
         listener_ = engine::Log::AddListener(
@@ -40,8 +37,7 @@ protected:
     }
     void TearDown() override {
         engine::Log::RemoveListener(listener_);
-        Engine::Get().UnloadScene();
-        game::Prefs().Clear();
+        GameTest::TearDown();
     }
     // Loads the garage and runs its first frame, which starts every behaviour.
     void Load() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameTest.h"
 #include "app/GameClasses.h"
 #include "game/Game.h"
 #include "garage/BusOneLivery.h"
@@ -22,14 +23,10 @@ namespace {
 using engine::Engine;
 namespace Gallery = engine::Gallery;
 
-class LiveryScreen : public ::testing::Test {
+class LiveryScreen : public gametest::GameTest {
 protected:
     void SetUp() override {
-        app::RegisterGameClasses();
-        engine::SharedState::ResetAll();
-        Engine::Get().Reset();
-        Engine::Get().SetAssetsDir(INTERCITY_TEST_ASSETS);
-        game::Prefs().Clear();
+        GameTest::SetUp();
         engine::Application::Reset();
         Gallery::SetPermission(Gallery::Permission::Granted);
         Gallery::TakeNextPick();
@@ -44,8 +41,7 @@ protected:
     }
     void TearDown() override {
         engine::Log::RemoveListener(listener_);
-        Engine::Get().UnloadScene();
-        game::Prefs().Clear();
+        GameTest::TearDown();
     }
     void Frame() { Engine::Get().Frame(Engine::kHeadlessFrame); }
     void Run(double seconds) {

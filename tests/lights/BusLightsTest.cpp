@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameTest.h"
 #include "app/GameClasses.h"
 #include "game/Game.h"
 #include "lights/BusLights.h"
@@ -197,16 +198,8 @@ struct Chain {
     int row;
 };
 
-class BusLightsTest : public ::testing::Test {
+class BusLightsTest : public gametest::GameTest {
 protected:
-    void SetUp() override {
-        app::RegisterGameClasses();
-        engine::SharedState::ResetAll();
-        Engine::Get().Reset();
-        Engine::Get().SetAssetsDir(INTERCITY_TEST_ASSETS);
-    }
-    void TearDown() override { Engine::Get().UnloadScene(); }
-
     // Loads the fixture and runs its first frame, which starts the loops.
     BusLights& Load(float dt = kFrame) {
         Engine::Get().LoadSceneFile(

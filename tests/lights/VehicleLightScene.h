@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameTest.h"
 #include "app/GameClasses.h"
 #include "game/Game.h"
 #include "platform/engine/Engine.h"
@@ -29,28 +30,12 @@ struct LoopStep {
     double delay;
 };
 
-class VehicleLightScene : public ::testing::Test {
+class VehicleLightScene : public gametest::GameTest {
 protected:
-    void SetUp() override {
-        app::RegisterGameClasses();
-        engine::SharedState::ResetAll();
-        Engine::Get().Reset();
-        Engine::Get().SetAssetsDir(INTERCITY_TEST_ASSETS);
-        game::Prefs().Clear();
-    }
-    void TearDown() override {
-        Engine::Get().UnloadScene();
-        game::Prefs().Clear();
-    }
     // Loads the fixture and runs its first frame, which starts every behaviour.
     void Load(const std::string& fixture) {
         Engine::Get().LoadSceneFile(std::string(INTERCITY_TEST_FIXTURES) + "/lights/" + fixture, 2);
         Frame();
-    }
-    void Frame(float dt = Engine::kHeadlessFrame) { Engine::Get().Frame(dt); }
-    void Run(double seconds) {
-        double end = Engine::Get().time() + seconds;
-        while (Engine::Get().time() < end - 1e-6) Frame();
     }
     GameObject* Find(const std::string& path) const {
         GameObject* o = Engine::Get().scene()->Find(path);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../support/GameTest.h"
 #include "app/GameClasses.h"
 #include "game/Game.h"
 #include "platform/engine/Engine.h"
@@ -17,19 +18,8 @@ namespace weathertest {
 using engine::Engine;
 using engine::GameObject;
 
-class WeatherScene : public ::testing::Test {
+class WeatherScene : public gametest::GameTest {
 protected:
-    void SetUp() override {
-        app::RegisterGameClasses();
-        engine::SharedState::ResetAll();
-        Engine::Get().Reset();
-        Engine::Get().SetAssetsDir(INTERCITY_TEST_ASSETS);
-        game::Prefs().Clear();
-    }
-    void TearDown() override {
-        Engine::Get().UnloadScene();
-        game::Prefs().Clear();
-    }
     // Loads the fixture without running a frame, so a test can change the scene's look first.
     void Open(const std::string& fixture) {
         Engine::Get().LoadSceneFile(std::string(INTERCITY_TEST_FIXTURES) + "/weather/" + fixture,
@@ -39,11 +29,6 @@ protected:
     void Load(const std::string& fixture) {
         Open(fixture);
         Frame();
-    }
-    void Frame(float dt = Engine::kHeadlessFrame) { Engine::Get().Frame(dt); }
-    void Run(double seconds, float dt = Engine::kHeadlessFrame) {
-        double end = Engine::Get().time() + seconds;
-        while (Engine::Get().time() < end - 1e-6) Frame(dt);
     }
     double Now() const { return Engine::Get().time(); }
     size_t Pending() const { return Engine::Get().scheduler().Pending(); }
