@@ -180,6 +180,7 @@ ENTRY_BACK = 30.0     # how far inside the edge an arriving vehicle is put
 STAND_AT = 45.0       # the bus stand, along the town's stand street
 STAND_STREET = 80.0
 PLAZA = 15.0          # radius of the paved square where the roads meet
+ROUND = 7.5           # the lanes keep this far from the fountain in the middle of the square
 MARKER_HEIGHT = 0.05  # vehicles are put just above the road and settle on their wheels
 GROUND = 1300.0
 GROUND_TILES = 10
@@ -624,8 +625,26 @@ class Region:
         ctrl = (0.0, 0.0)
         turn = [((1 - t) ** 2 * a[0] + 2 * (1 - t) * t * ctrl[0] + t * t * b[0],
                  (1 - t) ** 2 * a[1] + 2 * (1 - t) * t * ctrl[1] + t * t * b[1])
-                for t in [i / 8 for i in range(1, 8)]]
-        return first + turn + last
+                for t in [i / 24 for i in range(1, 24)]]
+        # Straight across, the curve would run through the fountain: keep it out on the ring
+        # round it, the way traffic goes round a roundabout.
+        ring = []
+        for x, z in turn:
+            d = math.hypot(x, z)
+            if d >= ROUND:
+                ring.append((x, z))
+                continue
+            q = (x * ROUND / max(d, 1e-3), z * ROUND / max(d, 1e-3))
+            if ring and math.hypot(*ring[-1]) < ROUND + 0.01:
+                # Fill in the arc between two points on the ring, the short way round.
+                a0, a1 = math.atan2(ring[-1][1], ring[-1][0]), math.atan2(q[1], q[0])
+                da = (a1 - a0 + math.pi) % (2 * math.pi) - math.pi
+                steps = int(abs(da) / math.radians(15))
+                for k in range(1, steps + 1):
+                    t = a0 + da * k / (steps + 1)
+                    ring.append((ROUND * math.cos(t), ROUND * math.sin(t)))
+            ring.append(q)
+        return first + ring + last
 
     def gate(self, name, road, s):
         p = road.point(s)
