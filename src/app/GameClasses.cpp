@@ -15,6 +15,7 @@
 #include "frontend/HomeScript.h"
 #include "garage/GarageClasses.h"
 #include "lights/LightClasses.h"
+#include "passengers/PassengerClasses.h"
 #include "platform/engine/Registry.h"
 #include "routes/AnuradapuraN.h"
 #include "routes/BatticaloaN.h"
@@ -33,6 +34,7 @@
 #include "routes/PuttalamN.h"
 #include "routes/RouteSelect.h"
 #include "routes/TrincomaleeN.h"
+#include "routes/transfers/TransferClasses.h"
 #include "routes/VavuniyaN.h"
 #include "weather/WeatherClasses.h"
 
@@ -83,6 +85,9 @@ void RegisterGameClasses() {
     game::RegisterGarageClasses();
     game::RegisterLiveryClasses();
     game::RegisterCustomiserClasses();
+    game::RegisterPassengerClasses();
+    game::RegisterEarningsClasses();
+    game::RegisterTransferClasses();
 }
 
 }  // namespace app

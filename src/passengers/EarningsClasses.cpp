@@ -1,0 +1,7 @@
+#include "passengers/PassengerClasses.h"
+
+namespace game {
+
+void RegisterEarningsClasses() {}
+
+}  // namespace game

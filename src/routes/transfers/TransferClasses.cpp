@@ -1,0 +1,7 @@
+#include "routes/transfers/TransferClasses.h"
+
+namespace game {
+
+void RegisterTransferClasses() {}
+
+}  // namespace game
