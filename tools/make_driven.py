@@ -44,9 +44,9 @@ def rigged(name):
     return mats, root
 
 
-def main():
+def main(names):
     os.makedirs(OUT, exist_ok=True)
-    for name in VEHICLES:
+    for name in names or VEHICLES:
         mats, root = rigged(name)
         with open(os.path.join(OUT, name + ".json"), "w") as f:
             json.dump({"materials": mats, "object": root}, f, indent=1)
@@ -54,4 +54,5 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    # With vehicle names (bus, truck, ...) only those prefabs are written.
+    main(sys.argv[1:])

@@ -11,6 +11,7 @@ switches on start hidden, as a parked vehicle would be.
 import json
 import math
 import os
+import sys
 
 OUT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'prefabs')
 
@@ -1561,8 +1562,11 @@ PREFABS = {"bus.json": bus, "bus2.json": bus_two, "truck.json": truck, "tuk.json
 
 
 if __name__ == '__main__':
+    # With file names (bus.json, truck.json, ...) only those prefabs are written.
     os.makedirs(OUT, exist_ok=True)
     for file, make in PREFABS.items():
+        if len(sys.argv) > 1 and file not in sys.argv[1:]:
+            continue
         mats, root = make()
         with open(os.path.join(OUT, file), "w") as f:
             json.dump({"materials": mats, "object": root}, f, indent=1)
