@@ -1,0 +1,16 @@
+#include "routes/transfers/AMendTrigger.h"
+
+#include "routes/transfers/Transfer.h"
+
+namespace game {
+
+void AMendTrigger::Describe(ClassInfo<AMendTrigger>& c) {
+    c.Field("LoadingCanvas", &AMendTrigger::LoadingCanvas);
+}
+
+void AMendTrigger::OnTriggerEnter(GameObject& other) {
+    if (transfer::Leave(other, LoadingCanvas, transfer::Scene(12)))
+        transfer::SetStart("GarageScript", "OpenStart", "AMendTrigger");
+}
+
+}  // namespace game

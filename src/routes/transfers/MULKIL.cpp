@@ -1,0 +1,16 @@
+#include "routes/transfers/MULKIL.h"
+
+#include "routes/transfers/Transfer.h"
+
+namespace game {
+
+void MULKIL::Describe(ClassInfo<MULKIL>& c) {
+    c.Field("Scenenumber", &MULKIL::Scenenumber).Field("LoadingCanvas", &MULKIL::LoadingCanvas);
+}
+
+void MULKIL::OnTriggerEnter(GameObject& other) {
+    if (transfer::Leave(other, LoadingCanvas, transfer::Step(-1)))
+        transfer::SetStart("GarageScript", "JunctionStart", "MULKIL");
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "routes/transfers/VavuniayaStrat.h"
+
+#include "routes/transfers/Transfer.h"
+
+namespace game {
+
+void VavuniayaStrat::Describe(ClassInfo<VavuniayaStrat>& c) {
+    c.Field("LoadingCanvas", &VavuniayaStrat::LoadingCanvas);
+}
+
+void VavuniayaStrat::OnTriggerEnter(GameObject& other) {
+    if (transfer::Leave(other, LoadingCanvas, transfer::Scene(4)))
+        transfer::SetStart("GarageScript", "EndStart", "VavuniayaStrat");
+}
+
+}  // namespace game
