@@ -540,6 +540,7 @@ KEYS = {
     "shutter": (["J"], None), "deck": (["B"], None), "wiper": (["V"], None),
     "view": (["C"], ["rightshoulder"]), "glance_left": (["Z"], None),
     "glance_right": (["N"], None), "walk": (["M"], ["back"]), "hide": (["Tab"], None),
+    "party": (["Y"], None),
 }
 
 # Where each control sits: anchor, position from it and size, in canvas units. The pedals
@@ -741,10 +742,16 @@ def pedal_controller(kind):
         side.append(control("ShutterBtn", "Shutter", "shutter", "grid", image="shutter",
                             op=call("DriverDoor.Btn", f"{v}/Doors/ShutterSwitch")))
     if kind == "van":
-        side.append(control("DeckLidBtn", "Deck lid", "deck", "grid", image="shutter",
-                            op=call("DriverDoor.Btn", f"{v}/Doors/DeckLidSwitch")))
+        side += [
+            control("DeckLidBtn", "Deck lid", "deck", "grid", image="shutter",
+                    op=call("DriverDoor.Btn", f"{v}/Doors/DeckLidSwitch")),
+            # The DJ set in the back, with its music, switched on and off.
+            control("DJBtn", "DJ set", "party", "grid", image="led",
+                    op=call("DJandLED.DJBtn", f"{v}/Decor")),
+        ]
     side += horns
-    side_panel = stretch("SidePanel", side_grid(side))
+    # Five across when four rows of four would reach down to the steering.
+    side_panel = stretch("SidePanel", side_grid(side, columns=4 if len(side) <= 16 else 5))
 
     main = stretch("MainPanel", [
         controllers_,
@@ -860,7 +867,7 @@ def button_controller():
                 op=call("DriverDoor.Btn", f"{v}/Doors/ShutterSwitch")),
         control("DeckLidBtn", "Deck lid", "deck", "grid", image="shutter",
                 op=call("DriverDoor.Btn", f"{v}/Doors/DeckLidSwitch")),
-        control("DjBtn", "Party lights", None, "grid", image="led", op=bs + "DjOn"),
+        control("DjBtn", "Party lights", "party", "grid", image="led", op=bs + "DjOn"),
     ]
     horn_keys = {2: "horn2", 3: "horn3"}
     mini += [control(f"Horn{n}Btn", f"Horn {n}", horn_keys.get(n), "grid", image="horn",

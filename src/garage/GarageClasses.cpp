@@ -3,6 +3,7 @@
 #include "garage/BusOnegaraj.h"
 #include "garage/CarajMenu.h"
 #include "garage/GaragManager.h"
+#include "garage/GarageScript.h"
 #include "platform/engine/Registry.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterGarageClasses() {
     Register<BusOnegaraj>("BusOnegaraj");
     Register<GaragManager>("GaragManager");
     Register<CarajMenu>("CarajMenu");
+    Register<GarageScript>("GarageScript");
 }
 
 }  // namespace game
