@@ -1,5 +1,6 @@
 #include "routes/transfers/AMendTrigger.h"
 
+#include "garage/GarageScript.h"
 #include "routes/transfers/Transfer.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void AMendTrigger::Describe(ClassInfo<AMendTrigger>& c) {
 
 void AMendTrigger::OnTriggerEnter(GameObject& other) {
     if (transfer::Leave(other, LoadingCanvas, transfer::Scene(12)))
-        transfer::SetStart("GarageScript", "OpenStart", "AMendTrigger");
+        transfer::SetStart(&GarageScript::OpenStart, "GarageScript", "AMendTrigger");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "routes/transfers/AnuMate.h"
 
+#include "garage/GarageScript.h"
 #include "routes/transfers/Transfer.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void AnuMate::Describe(ClassInfo<AnuMate>& c) {
 
 void AnuMate::OnTriggerEnter(GameObject& other) {
     if (transfer::Leave(other, LoadingCanvas, transfer::Scene(12)))
-        transfer::SetStart("GarageScript", "OpenStart", "AnuMate");
+        transfer::SetStart(&GarageScript::OpenStart, "GarageScript", "AnuMate");
 }
 
 }  // namespace game

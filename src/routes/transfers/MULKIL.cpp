@@ -1,5 +1,6 @@
 #include "routes/transfers/MULKIL.h"
 
+#include "garage/GarageScript.h"
 #include "routes/transfers/Transfer.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void MULKIL::Describe(ClassInfo<MULKIL>& c) {
 
 void MULKIL::OnTriggerEnter(GameObject& other) {
     if (transfer::Leave(other, LoadingCanvas, transfer::Step(-1)))
-        transfer::SetStart("GarageScript", "JunctionStart", "MULKIL");
+        transfer::SetStart(&GarageScript::JunctionStart, "GarageScript", "MULKIL");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "routes/transfers/MataleEnd.h"
 
+#include "garage/GarageScript.h"
 #include "routes/transfers/Transfer.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void MataleEnd::Describe(ClassInfo<MataleEnd>& c) {
 
 void MataleEnd::OnTriggerEnter(GameObject& other) {
     if (transfer::Leave(other, LoadingCanvas, transfer::Scene(9)))
-        transfer::SetStart("GarageScript", "OpenStart", "MataleEnd");
+        transfer::SetStart(&GarageScript::OpenStart, "GarageScript", "MataleEnd");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "routes/transfers/Mt.h"
 
+#include "garage/GarageScript.h"
 #include "routes/transfers/Transfer.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void Mt::Describe(ClassInfo<Mt>& c) {
 
 void Mt::OnTriggerEnter(GameObject& other) {
     if (transfer::Leave(other, LoadingCanvas, transfer::Scene(9)))
-        transfer::SetStart("GarageScript", "EndStart", "Mt");
+        transfer::SetStart(&GarageScript::EndStart, "GarageScript", "Mt");
 }
 
 }  // namespace game

@@ -40,20 +40,4 @@ void ReportMissing(const char* transfer, const char* cls) {
                        " in this scene; the start in the next region is not set");
 }
 
-void SetStart(const char* cls, const char* op, const char* transfer) {
-    engine::Scene* scene = engine::TheEngine().scene();
-    if (scene)
-        for (Behaviour* b : scene->behaviours) {
-            const engine::ClassInfoBase* info = b->classInfo();
-            if (!info || info->name != cls || !b->owner()->activeInHierarchy()) continue;
-            if (const engine::OpInfo* start = info->FindOp(op)) {
-                start->call(*b, {});
-                return;
-            }
-            engine::Log::Error(std::string(transfer) + ": " + cls + " has no operation " + op);
-            return;
-        }
-    ReportMissing(transfer, cls);
-}
-
 }  // namespace game::transfer

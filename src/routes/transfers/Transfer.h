@@ -44,7 +44,4 @@ void SetStart(void (T::*start)(), const char* cls, const char* transfer) {
         ReportMissing(transfer, cls);
 }
 
-// Calls the operation `op` of the one behaviour of the class named `cls` in this scene.
-void SetStart(const char* cls, const char* op, const char* transfer);
-
 }  // namespace game::transfer

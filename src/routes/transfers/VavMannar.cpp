@@ -1,5 +1,6 @@
 #include "routes/transfers/VavMannar.h"
 
+#include "garage/GarageScript.h"
 #include "routes/transfers/Transfer.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void VavMannar::Describe(ClassInfo<VavMannar>& c) {
 
 void VavMannar::OnTriggerEnter(GameObject& other) {
     if (transfer::Leave(other, LoadingCanvas, transfer::Scene(7)))
-        transfer::SetStart("GarageScript", "OpenStart", "VavMannar");
+        transfer::SetStart(&GarageScript::OpenStart, "GarageScript", "VavMannar");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "routes/transfers/VavuniayaStrat.h"
 
+#include "garage/GarageScript.h"
 #include "routes/transfers/Transfer.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void VavuniayaStrat::Describe(ClassInfo<VavuniayaStrat>& c) {
 
 void VavuniayaStrat::OnTriggerEnter(GameObject& other) {
     if (transfer::Leave(other, LoadingCanvas, transfer::Scene(4)))
-        transfer::SetStart("GarageScript", "EndStart", "VavuniayaStrat");
+        transfer::SetStart(&GarageScript::EndStart, "GarageScript", "VavuniayaStrat");
 }
 
 }  // namespace game
