@@ -28,7 +28,7 @@ void Put(const char* name, int v) {
     engine::SharedState::Find(name)->Set(engine::Value::Int(v));
 }
 
-// How a transfer shows its loading picture, and what its scene must hold.
+// How a transfer shows its loading picture.
 enum class Picture { Image, Canvas, None };
 
 struct Edge {
@@ -174,16 +174,17 @@ TEST_F(TransferTest, EachFourteenTownTransferLoadsItsNeighbourAndNamesTheStart) 
     }
 }
 
-// The chain transfers go one index on or back from wherever they stand.
+// The chain transfers go one index on or back from wherever they stand: Vavuniya is entered at
+// its open start from Kilinochchi (3) and at its close start from Anuradhapura (5).
 TEST_F(TransferTest, TheChainTransfersLeadOnFromTheSceneTheyStandIn) {
     const Edge end{"EndTrigger", Picture::Image, true, nullptr};
     const Edge start{"StartTrigger", Picture::Image, true, "CarSelect"};
-    for (int from : {2, 5, 9, 11}) {
+    for (int from : {2, 3, 5, 9, 11}) {
         SCOPED_TRACE(from);
         Open(end, from);
         ExpectTransfer(end, from, from + 1, "CarSelect.CarType", 2);
     }
-    for (int from : {3, 8, 10, 12}) {
+    for (int from : {3, 5, 10, 12}) {
         SCOPED_TRACE(from);
         Open(start, from);
         ExpectTransfer(start, from, from - 1, "CarSelect.CarType", 3);
