@@ -5,13 +5,16 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
+#include "app/Autopilot.h"
 #include "app/DataDir.h"
 #include "app/GameClasses.h"
 #include "app/PlayScript.h"
+#include "game/RouteNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/PhysicsScene.h"
@@ -37,6 +40,9 @@ struct Options {
     std::string pictures;
     std::string assets = INTERCITY_ASSETS;
     double seconds = 0;
+    std::vector<std::string> autoplay;  // FROM TO
+    std::string vehicle = "bus";
+    int scene = 0;
 };
 
 int RunScript(const Options& o) {
@@ -61,7 +67,7 @@ int RunScript(const Options& o) {
 // Headless without a script: the game runs on its own in real time until stopped.
 int RunHeadless(const Options& o) {
     engine::Engine& e = engine::Engine::Get();
-    e.LoadSceneNow(0);
+    e.LoadSceneNow(o.scene);
     auto next = std::chrono::steady_clock::now();
     const auto frame = std::chrono::microseconds(16667);
     while (!gStop && !engine::Application::QuitRequested()) {
@@ -75,7 +81,34 @@ int RunHeadless(const Options& o) {
 
 }  // namespace
 
-int RunDesktop(const std::string& picturesDir);  // desktop/DesktopMain.cpp, when built
+// desktop/DesktopMain.cpp, when built. `beforeFrame` runs before every frame; false ends the game.
+int RunDesktop(const std::string& picturesDir, std::function<bool()> beforeFrame);
+
+namespace {
+
+// In the window: the menu comes first, then the scene asked for.
+std::function<bool()> StartAt(int scene) {
+    if (!scene) return {};
+    return [scene, asked = false]() mutable {
+        if (!asked) engine::Engine::Get().LoadScene(scene);
+        asked = true;
+        return true;
+    };
+}
+
+int RunAutoplayInWindow(const Options& o, const app::AutoplayTrip& trip) {
+    app::Autopilot pilot(trip, std::cout);
+    int code = RunDesktop(o.pictures, [&pilot] { return pilot.BeforeFrame(); });
+    if (!pilot.finished()) {
+        std::cout << "failed " << game::RouteNetwork::TownName(trip.from) << " -> "
+                  << game::RouteNetwork::TownName(trip.to) << ": the window was closed"
+                  << std::endl;
+        return code ? code : 1;
+    }
+    return pilot.exitCode();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     Options o;
@@ -90,10 +123,24 @@ int main(int argc, char** argv) {
                    "pictures folder for the gallery and the screenshot album");
     cli.add_option("--assets", o.assets, "read scenes and assets from this folder");
     cli.add_option("--seconds", o.seconds, "headless: stop after this many seconds");
+    cli.add_option("--autoplay", o.autoplay,
+                   "play the trip FROM TO by itself and report the fare (town names as on the map)")
+        ->expected(2);
+    cli.add_option("--vehicle", o.vehicle, "with --autoplay: bus, truck, tuk, bus2 or van");
+    cli.add_option("--scene", o.scene, "start at this scene of the edition instead of the menu")
+        ->check(CLI::NonNegativeNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
+    }
+    app::AutoplayTrip trip;
+    if (!o.autoplay.empty()) {
+        std::string why;
+        if (!app::ParseAutoplay(o.autoplay[0], o.autoplay[1], o.vehicle, trip, why)) {
+            std::cout << "error: --autoplay: " << why << std::endl;
+            return 2;
+        }
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -105,7 +152,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(o.dataDir, ec);
     if (!engine::Log::OpenFile(o.dataDir + "/intercity.log"))
         engine::Log::Error("cannot write the log file in " + o.dataDir);
-    if (!o.script.empty()) engine::Log::SetEcho(false);  // the script's lines are the output
+    // The script's lines, or the autopilot's, are the output.
+    if (!o.script.empty() || (!o.autoplay.empty() && o.headless)) engine::Log::SetEcho(false);
     engine::TheStore().Open(o.dataDir + "/store.db");
 
     app::RegisterGameClasses();
@@ -116,12 +164,19 @@ int main(int argc, char** argv) {
     try {
         e.SetAssetsDir(o.assets);
         e.SetEdition(o.edition);
+        if (o.scene && !e.HasScene(o.scene))
+            throw std::runtime_error("--scene: the " + o.edition + " edition has no scene " +
+                                     std::to_string(o.scene));
         if (!o.script.empty())
             code = RunScript(o);
+        else if (!o.autoplay.empty() && o.headless)
+            code = app::RunAutoplay(trip, std::cout);
+        else if (!o.autoplay.empty())
+            code = RunAutoplayInWindow(o, trip);
         else if (o.headless)
             code = RunHeadless(o);
         else
-            code = RunDesktop(o.pictures);
+            code = RunDesktop(o.pictures, StartAt(o.scene));
     } catch (const engine::SceneError& err) {
         std::cout << "error: " << err.Describe() << std::endl;
         engine::Log::Error(err.Describe());

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -105,7 +106,8 @@ void Fail(const std::string& line) {
 
 class Shell : public Presenter {
 public:
-    Shell(int benchFrames, const std::string& picturesDir) : benchFrames_(benchFrames) {
+    Shell(int benchFrames, const std::string& picturesDir, std::function<bool()> beforeFrame)
+        : benchFrames_(benchFrames), beforeFrame_(std::move(beforeFrame)) {
         picker_.SetFolder(picturesDir);
     }
     ~Shell() override;
@@ -124,6 +126,7 @@ private:
     void DrawSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
 
     int benchFrames_;
+    std::function<bool()> beforeFrame_;  // the autopilot, when it drives
     bool sdl_ = false, imguiSdl_ = false, imguiGl_ = false, quit_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;
@@ -302,6 +305,7 @@ int Shell::Run() {
         Events(e.scene());
         layout();
         input_.BeforeFrame(dt);
+        if (beforeFrame_ && !beforeFrame_()) break;
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
@@ -442,7 +446,7 @@ Picture Shell::ReadFrame() {
 }  // namespace
 }  // namespace engine::desktop
 
-int RunDesktop(const std::string& picturesDir) {
+int RunDesktop(const std::string& picturesDir, std::function<bool()> beforeFrame) {
     using namespace engine::desktop;
     // Ctrl+C and a polite kill end the loop like closing the window, also on the way out of
     // an error.
@@ -454,6 +458,6 @@ int RunDesktop(const std::string& picturesDir) {
             std::signal(SIGTERM, oldTerm);
         }
     } signals;
-    Shell shell(BenchFrames(), picturesDir);
+    Shell shell(BenchFrames(), picturesDir, std::move(beforeFrame));
     return shell.Open() ? shell.Run() : 1;
 }

@@ -111,6 +111,7 @@ void Engine::LoadSceneFile(const std::string& file, int buildIndex) {
     next->buildIndex = buildIndex;
     UnloadScene();
     scene_ = std::move(next);
+    ++sceneLoads_;
     if (physics_) physics_->SceneLoaded(*scene_);
     if (presenter_) presenter_->SceneLoaded(*scene_);
     for (AudioSource* a : scene_->audioSources)

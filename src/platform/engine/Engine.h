@@ -76,6 +76,8 @@ public:
     Scene* scene() const { return scene_.get(); }
     int ActiveSceneIndex() const { return scene_ ? scene_->buildIndex : -1; }
     bool LoadPending() const { return pendingLoad_ >= 0; }
+    // How many scenes have been loaded so far: tells a new scene from a reload of the same one.
+    long long sceneLoads() const { return sceneLoads_; }
     void UnloadScene();
 
     // One frame of `dt` seconds of real time.
@@ -132,7 +134,7 @@ private:
     Scheduler scheduler_;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     double time_ = 0, unscaledTime_ = 0, physicsTime_ = 0;
-    long long frameCount_ = 0, physicsSteps_ = 0;
+    long long frameCount_ = 0, physicsSteps_ = 0, sceneLoads_ = 0;
     int quality_ = 0;
     unsigned qualityApplied_ = 0;
     std::vector<std::function<void()>> endOfFrame_;
