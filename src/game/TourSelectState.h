@@ -1,0 +1,13 @@
+// The city tour being driven: 0 none, 1 to 3 a tour. The tour chooser writes it; until it
+// exists nothing does, and the tour reward reads 0.
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+struct TourSelectState {
+    static inline Shared<int> Tour{"TourSelect.Tour"};
+};
+
+}  // namespace game
