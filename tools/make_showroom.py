@@ -560,6 +560,9 @@ def canvas():
                text("Heading", "Showroom", size=(600, 56), font=40, color=ACCENT),
                button("Back", "Menu", ["SkinPanel.MainMenu"], (24, 0), size=(160, 56), anchor=(0, 0.5),
                       pivot=(0, 0.5), keys=["Escape"], pad=["b"], tip="Escape: back to the main menu"),
+               button("Drive", "Drive", [{"show": f"/{CANVAS}/BusChoice"}], (-24, 0), size=(160, 56),
+                      anchor=(1, 0.5), pivot=(1, 0.5), keys=["P"], pad=["start"],
+                      tip="P: the bus for the next trip", color=ACCENT),
            ]}
     arrows = [
         button("LeftArrow", "<", ["NewGaraj.LeftArrow"], (270, -20), size=(70, 110), anchor=(0, 0.5),
@@ -578,7 +581,37 @@ def canvas():
     return {"name": CANVAS, "components": [{"type": "Canvas", "referenceSize": [1280, 720]}],
             "children": [top] + views + panels + arrows + [cams] + [
                 part_arrows("BusArrows", "BusCustomize"), part_arrows("TruckArrows", "TruckCustom"),
-                part_arrows("WheelArrow", "TukParts")]}
+                part_arrows("WheelArrow", "TukParts"), bus_choice()]}
+
+
+def bus_choice():
+    """The card of the bus for the next trip: the showroom always makes it bus one, so the
+    second bus's card only says where it is bought."""
+    def card(name, title, line, active):
+        node = {"name": name, "rect": rect((0.5, 0.5), (0, 40), (440, 120)),
+                "components": [{"type": "Image", "color": [0.14, 0.2, 0.32, 1], "rounded": True}],
+                "children": [text("Title", title, pos=(0, 22), size=(420, 44), font=32),
+                             text("Line", line, pos=(0, -24), size=(420, 40), font=20, color=SOFT)]}
+        if not active:
+            node["active"] = False
+        return node
+    return {"name": "BusChoice", "active": False, "rect": rect((0.5, 0.5), (0, -10), (560, 380)),
+            "components": [{"type": "Image", "color": PANEL, "rounded": True}],
+            "children": [
+                heading("Which bus?", 150, font=32),
+                card("Bus1", "Intercity bus", "Dressed in this showroom", True),
+                card("Bus2", "Express bus", "Bought with your fares in the vehicle choice", False),
+                button("Next", ">", ["BusSelectBtn.RightArrow"], (250, 40), size=(48, 120), keys=["Tab"],
+                       tip="Tab: the other bus", font=36),
+                button("Bus1Btn", "Take this bus", ["BusSelectBtn.Bus1BtnF"], (0, -70), size=(260, 56),
+                       keys=["T"], tip="T: drive the intercity bus"),
+                {"name": "Bus2Btn", "active": False, "rect": rect((0.5, 0.5), (0, -70), (260, 56)),
+                 "children": [text("Note", "Not for sale here", size=(260, 56), font=22, color=SOFT)]},
+                button("PlayBtn", "Play", ["SkinPanel.MainMenu"], (0, -140), size=(260, 56), keys=["G"],
+                       tip="G: to the main menu to choose the trip", color=ACCENT, active=False),
+                button("Close", "x", [{"hide": f"/{CANVAS}/BusChoice"}], (-12, -12), size=(48, 48),
+                       anchor=(1, 1), pivot=(1, 1), keys=["X"], tip="X: close", font=26),
+            ]}
 
 
 # ---- the scene ----
@@ -666,7 +699,8 @@ def scene():
             # panel is here for its way back to the menu.
             {"name": "ShowroomManager", "components": [
                 {"type": "CompletePanel"}, {"type": "NewGaraj", "fields": garaj}, {"type": "GarajBusSelect"},
-                {"type": "SkinPanel"}]},
+                {"type": "SkinPanel"}, {"type": "BusSelectBtn", "fields": {
+                    k: f"/{CANVAS}/BusChoice/{k}" for k in ["Bus1", "Bus2", "Bus1Btn", "Bus2Btn", "PlayBtn"]}}]},
         ] + behaviours,
     }
 
