@@ -25,8 +25,8 @@ BUILD_INDEX = "16"
 box, cyl, group, obj, mat = mv.box, mv.cyl, mv.group, mv.obj, mv.mat
 NUMBERS = ["One", "Two", "Three", "Fore", "Five", "Six"]  # the customisers' spelling of 1..6
 SIDE = mv.look((-18.5, 3.6, 0.6), (0, 1.5, 0.3))
-FRONT = mv.look((10.5, 4.4, 17.0), (0, 1.4, 0.8))
-BACK = mv.look((-10.0, 4.6, -17.5), (0, 1.5, -0.5))
+FRONT = mv.look((9.0, 3.9, 15.0), (0, 1.4, 0.8))
+BACK = mv.look((-8.5, 4.0, -15.5), (0, 1.6, -0.5))
 
 
 # ---- the models, without what only a driven vehicle needs ----
@@ -141,6 +141,22 @@ def lamp_row(name, xs, y, z, size, material):
 
 # ---- bus: BusCustomize ----
 
+BUS_ARCHES = [(2.5, 3.9), (-3.3, -1.9)]  # the wheel openings along the sides
+BUS_DOORS = [(3.95, 4.95), (-1.75, -0.8)]  # the passenger doors on the left
+
+
+def side_rails(name, heights, thick, material, x=1.3, depth=0.06):
+    """Rails along both sides of the bus, broken at the wheel openings."""
+    kids = []
+    for side, sx in (("Left", -x), ("Right", x)):
+        for i, y in enumerate(heights):
+            holes = BUS_ARCHES + (BUS_DOORS if side == "Left" else [])
+            for k, (z0, z1) in enumerate(mv.spans(-5.1, 5.4, holes)):
+                kids.append(box(f"{name}{side}{i + 1}{'' if k == 0 else k + 1}", [sx, y, (z0 + z1) / 2],
+                                [depth, thick, z1 - z0], material))
+    return kids
+
+
 def bus():
     mats, b = model(mv.bus, "Bus")
     P = "ShowBus"
@@ -148,7 +164,7 @@ def bus():
         P + "BamperOne": mat([0.3, 0.31, 0.33]), P + "BamperTwo": mat([0.88, 0.9, 0.93]),
         P + "BamperThree": mat([0.08, 0.08, 0.09]), P + "BamperFore": mat([0.75, 0.1, 0.12]),
         P + "BamperFive": mat([0.85, 0.87, 0.9]), P + "BamperSix": mat([0.95, 0.75, 0.1]),
-        P + "Mirror": mat([0.1, 0.1, 0.12]), P + "SideBamper": mat([0.85, 0.87, 0.9]),
+        P + "Mirror": mat([0.1, 0.1, 0.12]), P + "SideBamper": mat([0.14, 0.14, 0.16]),
         P + "Spoiler": mat([0.12, 0.2, 0.55]), P + "Carpet": mat([0.55, 0.1, 0.12]),
         P + "Curtain": mat([0.7, 0.2, 0.35]), P + "Cap": mat([0.1, 0.25, 0.2], transparent=False),
         P + "StickerLights": mat([0.3, 0.6, 1], [0.2, 0.5, 1]),
@@ -187,15 +203,9 @@ def bus():
         choice("CapTwo", [box("Visor", [0, 2.82, 5.95], [2.5, 0.08, 0.5], "VehicleChrome"),
                           box("SideLeft", [-1.24, 2.62, 5.9], [0.04, 0.4, 0.4], "VehicleChrome"),
                           box("SideRight", [1.24, 2.62, 5.9], [0.04, 0.4, 0.4], "VehicleChrome")], False),
-        choice("SideBamperOne", [box("RailLeft", [-1.3, 0.62, 0.3], [0.06, 0.06, 9.0], P + "SideBamper"),
-                                 box("RailRight", [1.3, 0.62, 0.3], [0.06, 0.06, 9.0], P + "SideBamper")],
-               True),
-        choice("SideBamperTwo", [box(f"Rail{s}{i}", [x, 0.55 + i * 0.14, 0.3], [0.06, 0.05, 9.0],
-                                     "VehicleChrome")
-                                 for s, x in (("Left", -1.3), ("Right", 1.3)) for i in (1, 2)], False),
-        choice("SideBamperThree", [box("GuardLeft", [-1.31, 0.6, 0.3], [0.08, 0.3, 9.2], P + "BamperFore"),
-                                   box("GuardRight", [1.31, 0.6, 0.3], [0.08, 0.3, 9.2], P + "BamperFore")],
-               False),
+        choice("SideBamperOne", side_rails("Rail", [0.62], 0.1, P + "SideBamper", depth=0.08), True),
+        choice("SideBamperTwo", side_rails("Rail", [0.69, 0.83], 0.05, "VehicleChrome"), False),
+        choice("SideBamperThree", side_rails("Guard", [0.6], 0.3, P + "BamperFore", 1.31, 0.08), False),
     ]
     # Stairs under the two passenger doors (the left side).
     doors = [4.45, -1.27]
@@ -265,7 +275,7 @@ def bus():
         "Carpet": "Body/Floor", "DJOpenDoor": first_renderer(b, "Doors/DriverOpen"),
         "DJCloseDoor": first_renderer(b, "Doors/DriverClosed"),
         "DoorOpen": first_renderer(b, "Doors/PassengerOpen"), "DoorClose": first_renderer(b, "Doors/PassengerClosed"),
-        "MirrorSetOneS": "Custom/MirrorSetOne/HeadLeft", "SideBampOne": "Custom/SideBamperOne/RailLeft",
+        "MirrorSetOneS": "Custom/MirrorSetOne/HeadLeft", "SideBampOne": "Custom/SideBamperOne/RailLeft1",
         "Curtain": "Custom/Curtain/Left1",
     })
     fields.update({f"Bamp{n}": f"Custom/Bamper{n}/Bar" for n in NUMBERS})
@@ -629,6 +639,10 @@ def behaviour(name, cls, fields, at=None):
     return {"name": name, "components": [{"type": cls, "fields": prefixed}]}
 
 
+# The small vehicles are shown larger, so that they fill the same cameras' views as the buses.
+SCALE = {"Wheel": 1.7, "Van": 1.3}
+
+
 def scene():
     mats = {
         "Floor": {"color": [0.13, 0.15, 0.19]}, "Platform": {"color": [0.3, 0.32, 0.36]},
@@ -644,6 +658,8 @@ def scene():
         for k, v in m.items():
             mats.setdefault(k, v)
         root["position"] = [0, 0.05, 0]
+        if field in SCALE:
+            root["scale"] = [SCALE[field]] * 3
         if field != "Bus":
             root["active"] = False
         stands.append(root)
