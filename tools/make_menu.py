@@ -157,12 +157,26 @@ carousel = panel("VehicleSelect", [
     bar("BottomBar", False, 116, []),
     button("PlayBtn", "Play", ["CarSelect.PlayButton"], (0, 58), size=(320, 72), anchor=(0.5, 0),
            keys=["Return"], pad=["a"], tip="Drive this vehicle: choose the trip next", color=ACCENT),
-    # Buying a vehicle belongs to the fare balance; until it answers, the buttons do nothing.
-    button("BusUnlockBtn", "Unlock for 1000", ["CarSelect.TestPlay"], (0, 58), size=(320, 72),
+    # Bought with the fare balance; with too little the button stays and nothing happens.
+    button("BusUnlockBtn", "Unlock for 1000", ["CompletePanel.BusLocked"], (0, 58), size=(320, 72),
            anchor=(0.5, 0), keys=["U"], tip="Pay 1000 of your fares for the second bus", active=False),
-    button("VanUnlockBtn", "Unlock for 1200", ["CarSelect.TestPlay"], (0, 58), size=(320, 72),
+    button("VanUnlockBtn", "Unlock for 1200", ["CompletePanel.VanLocked"], (0, 58), size=(320, 72),
            anchor=(0.5, 0), keys=["U"], tip="Pay 1200 of your fares for the van", active=False),
 ], color=[0, 0, 0, 0], active=False)
+
+
+# ---- the balances ----
+
+def balance_row(name, words, y):
+    return [text(name + "Label", words, pos=(-70, y), size=(130, 30), font=22, color=ACCENT),
+            text(name, "0", pos=(62, y), size=(150, 30), font=26)]
+
+
+# In the bottom right corner of the main page and of the carousel, where the unlock prices are
+# read against it; the trip chooser's pages cover it.
+balance = {"name": "Balance", "rect": rect((1, 0), (-24, 24), (300, 80), pivot=(1, 0)),
+           "components": [{"type": "Image", "color": BAR, "rounded": True}],
+           "children": balance_row("Fares", "Fares", 18) + balance_row("Cash", "Cash", -18)}
 
 
 # ---- trip chooser ----
@@ -297,7 +311,7 @@ canvas = {
     "name": "Canvas",
     "components": [{"type": "Canvas", "referenceSize": [1280, 720]}],
     "children": [
-        main_page, carousel, origin_map, destination_map, trip_reset, trip_play, loading_image,
+        main_page, carousel, balance, origin_map, destination_map, trip_reset, trip_play, loading_image,
         settings,
         {"name": "ConnectionImage", "active": False, "rect": rect((0.5, 0.5), (0, 0), (620, 200)),
          "components": [{"type": "Image", "color": [0.55, 0.08, 0.1, 0.96], "rounded": True}],
@@ -424,6 +438,12 @@ scene = {
                 "FiveRed": "Canvas/SettingsPanel/VisualPanel/Night/FiveRed",
                 "AutoRed": "Canvas/SettingsPanel/VisualPanel/Auto/AutoRed",
             }}]},
+        # The fare balance with the vehicle unlocks, and the cash balance; ahead of the carousel, so
+        # that the unlocks read back from the store reach its copies in the same frame.
+        {"name": "Earnings", "components": [
+            {"type": "CompletePanel", "fields": {"RN": 0, "MoneyText": "Canvas/Balance/Fares"}},
+            {"type": "Cash", "fields": {"tour": 0}},
+            {"type": "OpenScore", "fields": {"Score": 0, "ScreText": "Canvas/Balance/Cash"}}]},
         {"name": "Carousel", "components": [{
             "type": "CarSelect",
             "fields": dict(stand_paths, **{

@@ -78,6 +78,14 @@ TRANSFERS.update({
     ('Polonnaruwa', 'Anuradhapura'): ('PoloAnu', 'JunctionTwo'),
 })
 MARKERS = ['Town', 'Open', 'Close', 'Junction', 'JunctionTwo']
+# The transfers that also carry the number of the scene they lead to.
+NUMBERED_TRANSFERS = {'EndTrigger', 'StartTrigger', 'AAAAA', 'VavuniaMannarama',
+                      'MullativuTrigger'}
+LOADING = "/RegionCanvas/Loading"
+COMPLETE = "/RegionCanvas/CompletePanel"
+QUEUE = 9                # walkers in the queue at the bus stand
+WALKER_NAMES = ['One', 'Two', 'Three', 'Four', 'Five', 'Six', 'Seven', 'Eight', 'Nine']
+STRIDE = 22.0            # how far a walker's legs swing forward and back, degrees
 
 HERE = None  # comes from: the route starts here; goes to: it ends here
 
@@ -495,6 +503,8 @@ class Region:
             renderer(mesh("cylinder", radius=PLAZA, height=0.08, segments=40), "Paving", False)]))
         fountain = shape("Fountain", (0, 0.4, 0),
                          mesh("cylinder", radius=3.0, height=0.8, segments=24), "Stone")
+        # Solid, so that a vehicle that leaves the lanes round it stops at its rim.
+        fountain["components"].append({"type": "Collider", "shape": "mesh"})
         fountain["children"] = [shape("Water", (0, 0.42, 0),
                                       mesh("cylinder", radius=2.6, height=0.05, segments=24),
                                       "Water", shadows=False)]
@@ -507,8 +517,12 @@ class Region:
         for n, r in self.roads.items():
             cls, _ = TRANSFERS[(self.town, n)]
             p = r.point(r.length)
-            edges.append(obj(cls, (p[0], 0, p[1]), r.yaw(r.length),
-                             components=[trigger((ROAD_WIDTH + 8, 6, 4), (0, 3, 0))]))
+            fields = {"LoadingImage": LOADING}
+            if cls in NUMBERED_TRANSFERS:
+                # Read by nothing: the scene the transfer leads to, for whoever reads the data.
+                fields = {"Scenenumber": TOWN[n][5], **fields}
+            edges.append(obj(cls, (p[0], 0, p[1]), r.yaw(r.length), components=[
+                trigger((ROAD_WIDTH + 8, 6, 4), (0, 3, 0)), {"type": cls, "fields": fields}]))
             # A sign a little before the edge, facing the driver on the way out.
             q = r.side(r.length - 70, -ROAD_WIDTH / 2 - 2)
             edges.append(obj(f"To{n}", (q[0], 0, q[1]), r.yaw(r.length - 70) + 180, children=[
@@ -578,15 +592,42 @@ class Region:
                       self.rnd.choice(shirts)),
                 shape("Head", (0, 1.58, 0), mesh("sphere", radius=0.14, segments=10), "Skin")]))
         shelter["children"].append(obj("Passengers", children=people))
+        shelter["children"].append(self.queue(shirts))
         self.objects.append(shelter)
 
         # The end point: a glowing bay across the street at the stand, with the volume that
         # starts the alighting.
         c = self.stand_point()
         self.objects.append(obj("EndPoint", (c[0], 0, c[1]), yaw, active=False, components=[
-            trigger((ROAD_WIDTH + 1, 4, 14), (0, 2, 0))], children=[
+            trigger((ROAD_WIDTH + 1, 4, 14), (0, 2, 0)), {"type": "Trigger"}], children=[
             box("Bay", (0, 1.5, 0), (ROAD_WIDTH, 3, 14), "EndGlow", shadows=False),
             box("BayLine", (0, LANE_Y, 0), (ROAD_WIDTH, 0.02, 14), "EndMark", shadows=False)]))
+
+    def queue(self, shirts):
+        """The walkers who come to the kerb one after another while the queue runs: each one a
+        body and a head over three stances of the legs, back, upright and forward, that its walk
+        cycle draws in turn. Its own generator, so the rest of the town stays as it was."""
+        r = random.Random(3000 + self.number)
+        walkers = []
+        # Along the kerb, clear of the people waiting on the platform and of the shelter's posts.
+        for i in range(QUEUE):
+            name = f"Walker{i + 1}"
+            path = f"/BusStand/Queue/{name}"
+            tall = r.uniform(0.92, 1.08)
+            stances = []
+            for k, swing in enumerate((-STRIDE, 0.0, STRIDE), 1):
+                # Turned at the hips.
+                stances.append(obj(f"Stride{k}", (0, 0.84, 0), euler=(swing, 0, 0), children=[
+                    box("Legs", (0, -0.42, 0), (0.34, 0.84, 0.22), "Trousers")]))
+            walkers.append(obj(name, (1.65, 0.2, -6 + 1.5 * i), r.uniform(-20, 20),
+                               scale=(tall, tall, tall), active=False, components=[
+                {"type": "Passenger", "fields": {
+                    f: f"{path}/Stride{k}/Legs" for k, f in enumerate(WALKER_NAMES[:3], 1)}}],
+                children=stances + [
+                shape("Body", (0, 1.12, 0), mesh("cylinder", radius=0.22, height=0.62, segments=10),
+                      r.choice(shirts)),
+                shape("Head", (0, 1.58, 0), mesh("sphere", radius=0.14, segments=10), "Skin")]))
+        return obj("Queue", children=walkers)
 
     def vehicles(self):
         town, yaw = self.entry['Town']
@@ -698,7 +739,10 @@ class Region:
         for m in MARKERS:
             placer[m] = "Starts/" + m
         self.objects.insert(0, obj("Region", components=[
-            {"type": self.cls, "fields": fields}, {"type": "CarAdd", "fields": placer}]))
+            {"type": self.cls, "fields": fields}, {"type": "CarAdd", "fields": placer},
+            # The transfers name the start in the next region through this one; it has no
+            # carousel here.
+            {"type": "CarSelect", "fields": {}}]))
 
     # ---- the town and the country ----
 
@@ -877,6 +921,7 @@ class Region:
         self.dress_town()
         self.country()
         self.driving()
+        self.stops()
         return {"scene": self.label,
                 "materials": self.materials(),
                 # A light haze of the scene's own, which the clear steps of the day keep.
@@ -945,6 +990,37 @@ class Region:
                 obj(driven_bus.COLUMN.rsplit("/", 1)[1], components=[
                     {"type": "WheelCollider", "radius": 0.2}]),
                 obj("DriveViewMark")]))
+
+    def stops(self):
+        """The passenger stops: boarding at the stand once the scene has started, the queue, and
+        the alighting at the end point that ends in the completion panel; with the region's own
+        canvas for that panel and for the loading picture of the transfers, above the driving
+        controls, which the stops take away."""
+        done = {"name": "CompletePanel", "active": False,
+                "rect": ui.rect((0.5, 0.5), (0, 0), (560, 340)),
+                "components": [{"type": "Image", "color": ui.PANEL, "rounded": True}],
+                "children": [
+                    ui.text("Title", "Trip complete", (0, 110), (520, 60), font=44,
+                            color=ui.ACCENT),
+                    ui.text("FareLabel", "Fare earned", (0, 44), (520, 36), font=26),
+                    ui.text("Fare", "0", (0, -8), (520, 64), font=56),
+                    ui.button("MainMenu", "Main menu", "CompletePanel.MainMenuBtn", (0, -110),
+                              (280, 64), keys=["Return"], pad=["a"], color=ui.ACCENT,
+                              tip="Collect the fare and go back to the main menu (Enter)")]}
+        loading = {"name": "Loading", "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
+                   "components": [{"type": "Image", "color": [0.03, 0.05, 0.08, 1]}],
+                   "children": [ui.text("Text", "Loading the next region...", (0, 0), (800, 80),
+                                        font=48, color=ui.ACCENT)]}
+        self.objects.append({"name": "RegionCanvas", "components": [
+            {"type": "Canvas", "referenceSize": [1280, 720], "sortingOrder": 5},
+            {"type": "CompletePanel", "fields": {"RN": 0, "FareText": COMPLETE + "/Fare"}}],
+            "children": [done, loading]})
+        self.objects.append(obj("Stops", components=[
+            {"type": "MissionStart", "fields": {"ControlCanvas": "/DriveCanvas"}},
+            {"type": "TriggerAction", "fields": {
+                "ControlCanvas": "/DriveCanvas", "Trigger": "/EndPoint", "Panel": COMPLETE}},
+            {"type": "GettingPassengers", "fields": {
+                f: f"/BusStand/Queue/Walker{i}" for i, f in enumerate(WALKER_NAMES, 1)}}]))
 
     def materials(self):
         r = random.Random(2000 + self.number)
