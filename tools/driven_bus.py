@@ -102,6 +102,9 @@ def dual_tyres(root):
         outer = child(models, name)
         inner = copy.deepcopy(outer)
         inner["name"] = name + "Inner"
+        # The garage's wheel choice dresses the outer wheels, so the inner ones keep plain names.
+        for c in inner["children"]:
+            c["name"] = "Inner" + c["name"]
         inner["position"] = mv.r3([outer["position"][0] - sx * 0.32] + outer["position"][1:])
         models["children"].append(inner)
 
@@ -221,6 +224,51 @@ def lights(root):
     ]
 
 
+HORN_MARKS = ["HbtnOne", "HbtnTwo", "HbtnThree", "HbtnFour", "HbtnFive", "HbtnSix", "HbtnSeven",
+              "HbtnEight", "HbtnNine", "HbtnTen", "HbtnEleven", "HbtnTwelwe"]
+
+
+def customisation(root):
+    """The garage's choices on the road. The catalogue (BusOnegaraj) applies every stored part,
+    the paint and its custom picture when the scene starts and keeps the horn slots, which the
+    cabin plays, equal to the store; its horn highlights are marks nobody sees here. After it,
+    Modificatin puts on the livery applied on the livery screen and the two-bus garage's parts,
+    which it shares with the catalogue."""
+    parts = mv.part_paths(root)
+    marks = mv.group("HornMarks", [mv.obj(m) for m in HORN_MARKS], active=False)
+    root["children"].append(marks)
+    catalogue = dict(parts, BusMat="BusPaint", GlassMat="BusGlass", LightMat="BusLight",
+                     LeftMirrorCamera="Cameras/MainCamera/LeftMirrorCamera",
+                     RightMirrorCamera="Cameras/MainCamera/RightMirrorCamera",
+                     **{m: f"HornMarks/{m}" for m in HORN_MARKS})
+    for i, n in enumerate(["One", "Two", "Three", "Four", "Five", "Six"]):
+        catalogue["BusTxt" + n] = f"textures/liveries/bus_one_{i + 1}.png"
+    p = parts
+    dressing = dict(
+        Bus1BaluGuard=p["BodyKitOne"], Bus1NickelBaluGuard1=p["BodyKitTwo"],
+        Bus1NickelBaluGuard2=p["BodyKitThree"],
+        Bus1Bumper1=p["BafarOne"], Bus1Bamper2=p["BafarTwo"], Bus1Bamper3=p["BafarThree"],
+        Bus1Bumper4=p["BafarFour"], Bus1Bumper5=p["BafarFive"],
+        # The renderers that take the livery: body, glass, seats, doors, carpet, parts.
+        Bus1Body="Body/Roof", Bus1BodyInside="Body/BackCornice",
+        Bus1Carpet=p["CarpetMesh"] + "/Runner", Bus1DriverSeat="Body/Seats/Seat1R",
+        Bus1Glass="Body/Windscreen", Bus1Seats="Body/Seats/SeatBack1R",
+        Bus1OpenDoor="Doors/PassengerOpen/FrontFront/Panel",
+        Bus1CloseDoor="Doors/PassengerClosed/FrontFront/Panel",
+        Bus1SpoilerOne=p["SpoilerOne"] + "/Wing", Bus1SpoilerTwo=p["SpoilerTwo"] + "/Wing",
+        Bus1SpoilerThree=p["SpoilerThree"] + "/Lip",
+        **{f"Bus1Bumper{w}": p[f"Bafar{n}"] + "/Bumper"
+           for w, n in (("One", "One"), ("Two", "Two"), ("Three", "Three"), ("Fore", "Four"),
+                        ("Five", "Five"))},
+        Bus1Cap1=p["SunCapOne"], Bus1Cap2=p["SunCapTwo"],
+        Bus1Ladder1=p["LadderOne"], Bus1Ladder2=p["LadderTwo"], Bus1Ladder3=p["LadderThree"],
+        Bus1GlassGuard1=p["GlassGardOne"], Bus1GlassGuard2=p["GlassGardTwo"],
+        Bus1GlassGuard3=p["GlassGardThree"], Bus1Shell1=p["ShellOne"], Bus1Shell2=p["ShellTwo"],
+        Bus1Spoiler1=p["SpoilerOne"], Bus1Spoiler2=p["SpoilerTwo"], Bus1Spoiler3=p["SpoilerThree"],
+        Bus1Charactors=p["ConducterOne"])
+    return [behaviour("BusOnegaraj", **catalogue), behaviour("Modificatin", **dressing)]
+
+
 def rig(root, materials):
     """Makes the bus model drivable: everything but the panel, which is the scene's."""
     materials["BusRainDrop"] = mv.mat([0.7, 0.8, 0.9, 0.45], [0.05, 0.06, 0.08], transparent=True)
@@ -303,7 +351,7 @@ def rig(root, materials):
         behaviour("DriverDoor", OpenDriverDoor="Doors/DriverOpen",
                   CloseDriverDoor="Doors/DriverClosed"),
         behaviour("CameraZoom", virtualCamera="Cameras/FollowCamera"),
-    ]
+    ] + customisation(root)
     return root
 
 

@@ -421,6 +421,355 @@ def vehicle(name, mass, com, colliders, children):
     return {k: root[k] for k in ["name", "tag", "components", "children"]}
 
 
+# ---- the bus one catalogue's parts ----
+# Every part the garage fits to the bus, each choice of its own shape and colour. The stock bus
+# shows the first mirror set, the first bumper, the second wheel, the second dashboard, the first
+# steering wheel and the first engine; every other part starts hidden.
+
+PART_COLOURS = {
+    "Chrome": mat([0.86, 0.88, 0.92]), "Gold": mat([0.95, 0.74, 0.22]),
+    "Red": mat([0.8, 0.1, 0.1]), "Blue": mat([0.12, 0.3, 0.85]), "Green": mat([0.1, 0.6, 0.25]),
+    "Yellow": mat([0.98, 0.85, 0.12]), "Orange": mat([0.98, 0.5, 0.08]),
+    "Purple": mat([0.5, 0.2, 0.7]), "Pink": mat([0.95, 0.45, 0.7]), "White": mat([0.97, 0.97, 0.97]),
+    "Black": mat([0.08, 0.08, 0.09]), "Wood": mat([0.5, 0.3, 0.14]), "Teal": mat([0.1, 0.6, 0.62]), "Khaki": mat([0.62, 0.56, 0.36]),
+}
+BUS_LIVERY = "textures/liveries/bus_one_1.png"  # written by make_garage.py
+NUMBER_WORDS = ["One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"]
+
+
+def pm(colour):
+    """The part material of a colour."""
+    return "BusPart" + colour
+
+
+def rungs(name, x, z, bottom, top, width, n, colour, face_x=False):
+    """A ladder: two rails and n rungs, across x (or across z when face_x)."""
+    kids = []
+    for sx in (-1, 1):
+        at = [x, (bottom + top) / 2, z + sx * width / 2] if face_x else \
+            [x + sx * width / 2, (bottom + top) / 2, z]
+        kids.append(box(f"Rail{'L' if sx < 0 else 'R'}", at, [0.04, top - bottom, 0.04],
+                        pm(colour), shadows=False))
+    for i in range(n):
+        y = bottom + (i + 0.5) * (top - bottom) / n
+        size = [0.03, 0.03, width] if face_x else [width, 0.03, 0.03]
+        kids.append(box(f"Rung{i + 1}", [x, y, z], size, pm(colour), shadows=False))
+    return group(name, kids)
+
+
+def bus_wheel(name, pos, radius, width, outward, choices):
+    """A bus wheel: the tyre and eight rims, of which the stock second shows."""
+    face = outward * (width / 2 + 0.006)
+    kids = [cyl("Tyre", [0, 0, 0], radius, width, "VehicleRubber", [0, 0, 90], 24)]
+    rims = [("VehicleRim", 2), ("BusPartChrome", 4), ("BusPartGold", 6), ("VehicleBlack", 3),
+            ("BusPartRed", 5), ("BusPartBlue", 8), ("BusPartWhite", 10), ("BusPartGreen", 2)]
+    for i, (rim, spokes) in enumerate(rims):
+        spoke = "VehicleBlack" if rim != "VehicleBlack" else "BusPartChrome"
+        hub = 0.2 + 0.04 * (i % 4)
+        parts = [cyl("Rim", [0, 0, 0], radius * (0.55 + 0.03 * (i % 3)), width + 0.012, rim,
+                     [0, 0, 90], 20),
+                 cyl("Hub", [face, 0, 0], radius * hub, 0.03, "VehicleChrome", [0, 0, 90], 12,
+                     False)]
+        for k in range(spokes):
+            parts.append(box(f"Spoke{k + 1}", [face, 0, 0], [0.02, radius * 1.05, radius * 0.1],
+                             spoke, [180 * k / spokes, 0, 0], shadows=False))
+        kids.append(group(name + choices[i], parts, active=i == 1))
+    return group(name, kids, pos)
+
+
+WHEEL_WORDS = {"FL": ["one", "two", "three", "fore", "five", "six", "seven", "eight"]}
+for corner in ("FR", "BL", "BR"):
+    WHEEL_WORDS[corner] = ["one", "two", "three", "four", "five", "six", "seven", "eight"]
+
+
+def bus_steering_wheels(pos):
+    """The three steering wheels in one pivot; the first is the stock one."""
+    looks = [("SteeringWheelOne", 0.22, "VehicleBlack"), ("SteeringWheeltwo", 0.2, "BusPartWood"),
+             ("SteeringWheelthree", 0.25, "BusPartRed")]
+    variants = []
+    for i, (name, radius, colour) in enumerate(looks):
+        wheel = steering_wheel(pos, radius, mat=colour)
+        kids = wheel["children"]
+        if i == 2:  # a sports wheel: a third spoke down to the column
+            kids.append(box("SpokeDown", [0, 0, -radius / 2], [0.05, 0.02, radius], "BusPartChrome",
+                            shadows=False))
+        variants.append(group(name, kids, active=i == 0))
+    return group("SteeringWheel", variants, pos, [-50, 0, 0])
+
+
+def bus_parts(hw, H, zf, zb, fa, ra, roof):
+    """The catalogue's part objects that hang on the body, in one group."""
+    g = []
+    # HUD light: a pair of roof lamps over the windscreen.
+    g.append(group("HudLightObj", [
+        box("Bar", [0, H + 0.06, zf - 0.35], [1.4, 0.08, 0.1], "VehicleBlack", shadows=False),
+        cyl("LampLeft", [-0.55, H + 0.14, zf - 0.3], 0.11, 0.14, "BusLight", [90, 0, 0], 16, False),
+        cyl("LampRight", [0.55, H + 0.14, zf - 0.3], 0.11, 0.14, "BusLight", [90, 0, 0], 16, False),
+    ], active=False))
+    # Mirrors: five sets of two, the first the stock pair.
+    looks = [("VehicleBlack", (0.3, -0.2, 0.5), (0.08, 0.42, 0.26)),
+             ("BusPartChrome", (0.48, -0.45, 0.7), (0.1, 0.5, 0.3)),
+             ("BusPartRed", (0.35, -0.1, 0.45), (0.22, 0.26, 0.22)),
+             ("BusPartYellow", (0.3, -0.3, 0.55), (0.08, 0.24, 0.46)),
+             ("BusPartBlue", (0.26, 0.15, 0.4), (0.08, 0.72, 0.2))]
+    for i, (colour, (out, drop, ahead), size) in enumerate(looks):
+        pair = [mirror(side, [sx * hw, 2.55, zf - 0.15],
+                       [sx * (hw + out), 2.55 + drop, zf - 0.15 + ahead], colour, size)
+                for side, sx in (("LeftMirror", -1), ("RightMirror", 1))]
+        g.append(group("MirrorSet" + NUMBER_WORDS[i], pair, active=i == 0))
+    # Shells: a badge on the front panel.
+    g.append(group("ShellOne", [
+        cyl("Disc", [0, 1.22, zf + 0.03], 0.2, 0.03, "BusPartGold", [90, 0, 0], 20, False),
+        cyl("Boss", [0, 1.22, zf + 0.05], 0.08, 0.03, "BusPartRed", [90, 0, 0], 12, False)],
+        active=False))
+    g.append(group("ShellTwo", [box(f"Ray{i + 1}", [0, 1.22, zf + 0.03], [0.62, 0.07, 0.03],
+                                    "BusPartChrome", [0, 0, 60 * i], shadows=False)
+                                for i in range(3)], active=False))
+    # Perad: flaps behind the wheels.
+    for i, (colour, h, w) in enumerate((("BusPartRed", 0.42, 0.3), ("BusPartChrome", 0.6, 0.4))):
+        flaps = [box(f"Flap{n}", [sx * 1.05, 0.5 - h / 2 + 0.12, z - 0.68], [w, h, 0.02], colour,
+                     shadows=False)
+                 for n, (sx, z) in enumerate(((-1, fa), (1, fa), (-1, ra), (1, ra)))]
+        if i == 1:
+            flaps += [box(f"Stripe{n}", [sx * 1.05, 0.3, z - 0.69], [w, 0.06, 0.02], "BusPartYellow",
+                          shadows=False) for n, (sx, z) in enumerate(((-1, fa), (1, fa), (-1, ra),
+                                                                      (1, ra)))]
+        g.append(group("Perad" + NUMBER_WORDS[i], flaps, active=False))
+    # Sun caps over the windscreen.
+    caps = [("VehicleBlack", 0.45, -14, 0.08), ("BusPartChrome", 0.6, -24, 0.06),
+            ("BusPartGreen", 0.5, -10, 0.14), ("BusPartRed", 0.5, -5, 0.08)]
+    for i, (colour, depth, tilt, thick) in enumerate(caps):
+        kids = [box("Visor", [0, 2.78, zf + depth / 2], [2.45, thick, depth], colour, [tilt, 0, 0])]
+        if i == 3:  # a fringe of little yellow tassels along the edge
+            kids += [box(f"Tassel{k + 1}", [-1.1 + k * 0.22, 2.7, zf + depth - 0.02],
+                         [0.06, 0.12, 0.02], "BusPartYellow", shadows=False) for k in range(11)]
+        g.append(group("SunCap" + NUMBER_WORDS[i], kids, active=False))
+    # Bafar: nine front bumpers, the first the stock one.
+    def bumper(colour, lo=0.38, hi=0.6, depth=0.17):
+        return span_box("Bumper", (-hw - 0.02, hw + 0.02), (lo, hi), (zf - 0.05, zf - 0.05 + depth),
+                        colour)
+    bafars = [
+        [bumper("BusPartBlack")],
+        [bumper("BusPartChrome")],
+        [bumper("BusPartRed"), span_box("Bar", (-hw, hw), (0.47, 0.51), (zf + 0.12, zf + 0.15),
+                                        "BusPartChrome")],
+        [bumper("BusPartBlack")] + [span_box(f"Guard{k + 1}", (x - 0.03, x + 0.03), (0.5, 1.2),
+                                             (zf + 0.12, zf + 0.18), "BusPartChrome")
+                                    for k, x in enumerate((-0.9, -0.3, 0.3, 0.9))] +
+        [cyl("Tube", [0, 1.2, zf + 0.15], 0.04, 2.0, "BusPartChrome", [0, 0, 90], 10)],
+        [bumper("BusPartYellow")] + [cyl(f"Lamp{k + 1}", [x, 0.49, zf + 0.13], 0.07, 0.04,
+                                         "BusLight", [90, 0, 0], 12, False)
+                                     for k, x in enumerate((-0.8, 0.8))],
+        [span_box("Upper", (-hw, hw), (0.52, 0.6), (zf - 0.05, zf + 0.16), "BusPartBlue"),
+         span_box("Lower", (-hw, hw), (0.38, 0.46), (zf - 0.05, zf + 0.16), "BusPartBlue")],
+        [cyl("Tube", [0, 0.49, zf + 0.08], 0.11, 2.5, "BusPartChrome", [0, 0, 90], 16)],
+        [bumper("BusPartGreen", 0.3, 0.72, 0.32)],
+        [bumper("BusPartOrange")] + [span_box(f"Tooth{k + 1}", (x - 0.05, x + 0.05), (0.3, 0.38),
+                                              (zf + 0.02, zf + 0.1), "VehicleBlack")
+                                     for k, x in enumerate([-1.0 + 0.25 * j for j in range(9)])],
+    ]
+    for i, kids in enumerate(bafars):
+        g.append(group("Bafar" + NUMBER_WORDS[i], kids, active=i == 0))
+    # HUD racks on the roof, behind the air conditioning.
+    rack = [span_box(f"Rail{n}", (x - 0.03, x + 0.03), (H + 0.12, H + 0.18), (-4.8, -1.8),
+                     "BusPartChrome") for n, x in ((1, -0.9), (2, 0.9))]
+    rack += [span_box(f"Cross{k + 1}", (-0.9, 0.9), (H + 0.12, H + 0.16), (z - 0.03, z + 0.03),
+                      "BusPartChrome") for k, z in enumerate((-4.6, -3.8, -3.0, -2.0))]
+    g.append(group("HudRackOne", rack, active=False))
+    g.append(group("HudRacktwo", [
+        span_box("Deck", (-1.0, 1.0), (H + 0.02, H + 0.1), (-4.9, -1.8), "VehicleBlack"),
+        span_box("Case1", (-0.8, 0.1), (H + 0.1, H + 0.55), (-4.6, -3.6), "BusPartWood"),
+        span_box("Case2", (0.2, 0.85), (H + 0.1, H + 0.4), (-4.4, -3.2), "BusPartBlue"),
+        span_box("Case3", (-0.6, 0.6), (H + 0.1, H + 0.35), (-3.0, -2.1), "BusPartOrange")],
+        active=False))
+    # Driver's ladders: steps under the driver's door.
+    g.append(group("DriveLadderOne", [
+        span_box(f"Step{k + 1}", (hw, hw + 0.22), (y, y + 0.04), (4.2, 4.9), "BusPartChrome")
+        for k, y in enumerate((0.15, 0.32))], active=False))
+    two = rungs("Steps", hw + 0.16, 4.55, 0.05, 0.6, 0.7, 3, "Yellow", face_x=True)
+    g.append(group("DriverLaddertwo", two["children"], active=False))
+    # Body kits: side skirts between the axles.
+    kits = [("BusPartChrome", 0.4, 0.46, 0.02), ("BusPartRed", 0.28, 0.47, 0.06),
+            ("VehicleBlack", 0.3, 0.45, 0.08), ("BusPartGold", 0.4, 0.44, 0.02),
+            ("BusPartBlue", 0.25, 0.48, 0.12)]
+    for i, (colour, lo, hi, out) in enumerate(kits):
+        kids = []
+        for sx, side in ((-1, "Left"), (1, "Right")):
+            kids.append(span_box(f"Skirt{side}", (sx * hw - out / 2 + sx * out / 2,
+                                                  sx * hw + out / 2 + sx * out / 2), (lo, hi),
+                                 (ra + 0.72, fa - 0.72), colour))
+            if i == 2:
+                kids += [span_box(f"Vent{side}{k + 1}", (sx * (hw + out) - 0.01, sx * (hw + out) + 0.01),
+                                  (0.34, 0.41), (z, z + 0.25), "BusPartChrome")
+                         for k, z in enumerate((-1.2, -0.2, 0.8, 1.8))]
+            if i == 3:
+                kids.append(span_box(f"Pin{side}", (sx * hw - 0.01, sx * hw + 0.03),
+                                     (0.8, 0.84), (zb + 0.3, zf - 0.3), "BusPartGold"))
+        g.append(group("BodyKit" + NUMBER_WORDS[i], kids, active=False))
+    # Glass guards over the windscreen.
+    z = zf + 0.05
+    guards = [
+        [span_box(f"Bar{k + 1}", (x - 0.02, x + 0.02), (1.4, 2.65), (z, z + 0.03), "BusPartChrome")
+         for k, x in enumerate([-1.05 + 0.35 * j for j in range(7)])],
+        [span_box(f"Bar{k + 1}", (-1.15, 1.15), (y - 0.025, y + 0.025), (z, z + 0.03), "VehicleBlack")
+         for k, y in enumerate((1.55, 1.9, 2.25, 2.6))],
+        [span_box(f"Row{k + 1}", (-1.15, 1.15), (y - 0.015, y + 0.015), (z, z + 0.03), "BusPartRed")
+         for k, y in enumerate((1.5, 1.8, 2.1, 2.4))] +
+        [span_box(f"Col{k + 1}", (x - 0.015, x + 0.015), (1.4, 2.65), (z, z + 0.03), "BusPartRed")
+         for k, x in enumerate((-0.8, -0.3, 0.3, 0.8))],
+        [box(f"Slash{k + 1}", [x, 2.02, z + 0.015], [0.04, 1.3, 0.03], "BusPartGold", [0, 0, 30],
+             shadows=False) for k, x in enumerate([-0.9 + 0.36 * j for j in range(6)])],
+        [span_box("Top", (-1.2, 1.2), (2.6, 2.68), (z, z + 0.03), "BusPartBlue"),
+         span_box("Bottom", (-1.2, 1.2), (1.37, 1.45), (z, z + 0.03), "BusPartBlue"),
+         span_box("Left", (-1.2, -1.12), (1.37, 2.68), (z, z + 0.03), "BusPartBlue"),
+         span_box("Right", (1.12, 1.2), (1.37, 2.68), (z, z + 0.03), "BusPartBlue")],
+    ]
+    for i, kids in enumerate(guards):
+        g.append(group("GlassGard" + NUMBER_WORDS[i], kids, active=False))
+    # Spoilers on the back of the roof.
+    zs = zb + 0.35
+    spoilers = [
+        [span_box("Wing", (-hw, hw), (H + 0.1, H + 0.16), (zs - 0.35, zs), "BusPartBlack")],
+        [span_box("Wing", (-hw, hw), (H + 0.35, H + 0.42), (zs - 0.45, zs), "BusPartRed")] +
+        [span_box(f"Strut{k}", (x - 0.04, x + 0.04), (H, H + 0.36), (zs - 0.25, zs - 0.15),
+                  "VehicleBlack") for k, x in ((1, -0.8), (2, 0.8))],
+        [span_box("Lip", (-hw, hw), (H + 0.02, H + 0.06), (zs - 0.5, zb), "BusPartChrome")],
+        [span_box("Wing", (-hw, hw), (H + 0.2, H + 0.26), (zs - 0.4, zs), "BusPartYellow")] +
+        [span_box(f"Plate{k}", (x - 0.02, x + 0.02), (H, H + 0.4), (zs - 0.45, zs + 0.02),
+                  "BusPartYellow") for k, x in ((1, -hw), (2, hw))],
+        [span_box("Lower", (-hw, hw), (H + 0.12, H + 0.17), (zs - 0.35, zs), "BusPartBlue"),
+         span_box("Upper", (-hw, hw), (H + 0.32, H + 0.37), (zs - 0.35, zs), "BusPartBlue")],
+        [cyl("Roll", [0, H + 0.12, zs - 0.2], 0.14, 2.5, "BusPartGreen", [0, 0, 90], 16)],
+        [span_box("Fin", (-0.05, 0.05), (H, H + 0.7), (zs - 0.9, zs), "BusPartOrange"),
+         span_box("Wing", (-hw, hw), (H + 0.1, H + 0.15), (zs - 0.3, zs), "BusPartOrange")],
+    ]
+    for i, kids in enumerate(spoilers):
+        g.append(group("Spoiler" + NUMBER_WORDS[i], kids, active=False))
+    # Ladders up the back, beside the rear window.
+    ladders = [("Chrome", 0.45, H, 8, 0.36), ("Black", 0.45, H, 8, 0.3), ("Yellow", 0.45, H, 6, 0.5),
+               ("Red", 0.45, H + 0.3, 9, 0.36), ("Blue", 1.6, H, 4, 0.36)]
+    for i, (colour, bottom, top, n, width) in enumerate(ladders):
+        lad = rungs("Ladder", 0.85, zb - 0.08, bottom, top, width, n,
+                    "Black" if colour == "Black" else colour)
+        g.append(group("Ladder" + NUMBER_WORDS[i], lad["children"], active=False))
+    for i, colour in enumerate(("Chrome", "Orange")):
+        lad = rungs("Ladder", -hw - 0.08, -4.7, 0.5, H, 0.4 + 0.1 * i, 7 + 2 * i, colour,
+                    face_x=True)
+        g.append(group("LeftLadder" + NUMBER_WORDS[i], lad["children"], active=False))
+    # The flag on a pole at the front of the roof.
+    g.append(group("FlagMesh", [
+        cyl("Pole", [-0.95, H + 0.45, zf - 0.5], 0.02, 0.9, "BusPartChrome", None, 8, False),
+        box("Cloth", [-0.95, H + 0.72, zf - 0.82], [0.02, 0.34, 0.6], "BusPartOrange", shadows=False),
+        box("Border", [-0.94, H + 0.72, zf - 0.82], [0.025, 0.24, 0.5], "BusPartRed",
+            shadows=False)], active=False))
+    # Inside: the carpet down the aisle.
+    g.append(group("CarpetMesh", [
+        span_box("Runner", (-0.3, 0.3), (1.1, 1.115), (zb + 0.8, 4.3), "BusCarpet", shadows=False)] +
+        [span_box(f"Band{k + 1}", (-0.3, 0.3), (1.115, 1.12), (z - 0.06, z + 0.06), "BusPartGold",
+                  shadows=False) for k, z in enumerate([-4.5 + 1.1 * j for j in range(8)])],
+        active=False))
+    # Cabin tools on the dashboard.
+    g.append(group("CabinToolOne", [
+        cyl("Base", [-0.6, 1.62, 5.5], 0.05, 0.05, "VehicleGrey", None, 10, False),
+        cyl("Cage", [-0.6, 1.78, 5.5], 0.12, 0.04, "BusPartBlue", [90, 0, 0], 16, False)],
+        active=False))
+    g.append(group("CabinToolTwo", [
+        sphere("Seat", [-0.3, 1.64, 5.5], 0.07, "BusPartGold"),
+        sphere("Body", [-0.3, 1.74, 5.5], 0.05, "BusPartGold"),
+        sphere("Head", [-0.3, 1.82, 5.5], 0.03, "BusPartGold")], active=False))
+    g.append(group("CabintoolThree", [
+        box("Case", [-0.9, 1.65, 5.45], [0.22, 0.12, 0.14], "BusPartRed", shadows=False),
+        box("CrossA", [-0.9, 1.65, 5.375], [0.1, 0.03, 0.01], "BusPartWhite", shadows=False),
+        box("CrossB", [-0.9, 1.65, 5.375], [0.03, 0.1, 0.01], "BusPartWhite", shadows=False)],
+        active=False))
+    # Curtains: valances along the top of the side windows.
+    curtains = [("Red", None), ("Blue", "Gold"), ("Green", "Yellow"), ("Pink", "White"),
+                ("Yellow", "Orange")]
+    for i, (colour, trim) in enumerate(curtains):
+        kids = []
+        for sx, side in ((-1, "Left"), (1, "Right")):
+            x = sx * (hw - 0.08)
+            kids.append(span_box(f"Valance{side}", (x - 0.02, x + 0.02), (2.42 - 0.04 * i, 2.7),
+                                 (zb + 0.4, zf - 0.9), pm(colour), shadows=False))
+            if trim:
+                kids += [box(f"Trim{side}{k + 1}", [x - sx * 0.025, 2.4 - 0.04 * i, z],
+                             [0.02, 0.06, 0.12], pm(trim), shadows=False)
+                         for k, z in enumerate([zb + 0.6 + 0.8 * j for j in range(13)])]
+        g.append(group("Curtain" + NUMBER_WORDS[i], kids, active=False))
+    # Inner ladders: grab rails along the ceiling.
+    rails = [("BusPartChrome", 0.025), ("BusPartGold", 0.03), ("BusPartRed", 0.025),
+             ("VehicleBlack", 0.04), ("VehicleLedBlue", 0.03)]
+    names = ["LadderInOne", "LadderInTwo", "LadderInThree", "LadderInFour", "LadderInfive"]
+    for i, (colour, r) in enumerate(rails):
+        kids = [cyl(f"Rail{side}", [sx * 0.45, 2.62, -0.3], r, 9.0, colour, [90, 0, 0], 8, False)
+                for side, sx in (("Left", -1), ("Right", 1))]
+        if i == 2:
+            kids += [box(f"Strap{k + 1}", [sx * 0.45, 2.48, z], [0.03, 0.25, 0.03], "BusPartYellow",
+                         shadows=False) for k, (sx, z) in enumerate(
+                             [(s, -4.0 + 1.0 * j) for j in range(8) for s in (-1, 1)])]
+        g.append(group(names[i], kids, active=False))
+    # Conductors standing by the front door.
+    for i, (shirt, cap) in enumerate((("BusPartBlue", None), ("BusPartKhaki", "BusPartKhaki"))):
+        x, z = -0.55, 3.55
+        kids = [box("Legs", [x, 1.55, z], [0.3, 0.9, 0.22], "DriverTrousers"),
+                box("Body", [x, 2.28, z], [0.42, 0.58, 0.26], shirt),
+                sphere("Head", [x, 2.72, z], 0.12, "DriverSkin")]
+        if cap:
+            kids.append(cyl("Cap", [x, 2.83, z], 0.13, 0.06, cap, None, 12, False))
+        g.append(group("Conducter" + NUMBER_WORDS[i], kids, active=False))
+    # Engines in the bay behind the deck lid.
+    ze = zb + 0.12
+    g.append(group("EngineOne", [
+        span_box("Block", (-0.6, 0.6), (0.7, 1.3), (ze - 0.05, ze + 0.05), "VehicleGrey")] +
+        [cyl(f"Head{k + 1}", [x, 1.45, ze], 0.07, 0.2, "VehicleBlack", None, 10, False)
+         for k, x in enumerate([-0.5 + 0.2 * j for j in range(6)])]))
+    g.append(group("EngineTwo", [
+        span_box("Block", (-0.62, 0.62), (0.7, 1.35), (ze - 0.05, ze + 0.05), "BusPartRed"),
+        cyl("Turbo", [0.35, 1.5, ze], 0.13, 0.12, "BusPartChrome", [90, 0, 0], 16, False)] +
+        [cyl(f"Pipe{k + 1}", [x, 1.05, ze - 0.05], 0.03, 0.6, "BusPartChrome", None, 8, False)
+         for k, x in enumerate((-0.45, -0.25, -0.05))], active=False))
+    return group("Parts", g)
+
+
+# The catalogue's part objects by name, which is also the name of the garage's field for each.
+BUS_ONE_PARTS = (
+    ["HudLightObj"] + ["MirrorSet" + w for w in NUMBER_WORDS[:5]] + ["ShellOne", "ShellTwo",
+                                                                      "PeradOne", "PeradTwo"] +
+    ["SunCap" + w for w in NUMBER_WORDS[:4]] + ["Bafar" + w for w in NUMBER_WORDS] +
+    ["HudRackOne", "HudRacktwo", "DriveLadderOne", "DriverLaddertwo"] +
+    ["BodyKit" + w for w in NUMBER_WORDS[:5]] + ["GlassGard" + w for w in NUMBER_WORDS[:5]] +
+    ["Spoiler" + w for w in NUMBER_WORDS[:7]] + ["Ladder" + w for w in NUMBER_WORDS[:5]] +
+    ["LeftLadderOne", "LeftLadderTwo", "FlagMesh", "CarpetMesh", "CabinToolOne", "CabinToolTwo",
+     "CabintoolThree"] + ["Curtain" + w for w in NUMBER_WORDS[:5]] +
+    ["LadderInOne", "LadderInTwo", "LadderInThree", "LadderInFour", "LadderInfive",
+     "ConducterOne", "ConducterTwo"] +
+    [c + w for c in ("FL", "FR", "BL", "BR") for w in WHEEL_WORDS[c]] +
+    ["DashBoardOne", "DashBoardTwo", "SteeringWheelOne", "SteeringWheeltwo", "SteeringWheelthree",
+     "EngineOne", "EngineTwo"])
+
+
+def find_path(node, name, path=""):
+    """The path from `node` to its first descendant called `name` (depth first), or None."""
+    for c in node.get("children", []):
+        here = f"{path}/{c['name']}" if path else c["name"]
+        if c["name"] == name:
+            return here
+        found = find_path(c, name, here)
+        if found:
+            return found
+    return None
+
+
+def part_paths(root, prefix=""):
+    """Every catalogue part's path inside the bus, `prefix` before each."""
+    out = {}
+    for name in BUS_ONE_PARTS:
+        path = find_path(root, name)
+        assert path, f"the bus has no part called {name}"
+        out[name] = prefix + path
+    return out
+
+
 # ---- the bus: a white and blue intercity coach ----
 
 def bus():
@@ -482,8 +831,7 @@ def bus():
         body.append(span_box(f"GrilleBar{i + 1}", (-0.7, 0.7),
                              (0.66 + i * 0.08, 0.69 + i * 0.08), (zf + 0.02, zf + 0.035),
                              "VehicleChrome"))
-    body.append(span_box("FrontBumper", (-hw - 0.02, hw + 0.02), (0.38, 0.6),
-                         (zf - 0.05, zf + 0.12), "VehicleBlack"))
+    # The front bumper is the catalogue's first Bafar.
     body.append(span_box("Windscreen", (-hw + 0.06, hw - 0.06), (1.35, 2.7),
                          (zf - 0.06, zf - 0.02), P + "Glass"))
     body.append(span_box("ScreenPillar", (-0.04, 0.04), (1.35, 2.7), (zf - 0.05, zf),
@@ -497,7 +845,7 @@ def bus():
         body.append(box(f"LampHousing{n}", [sx * 0.98, 0.92, zf + 0.002], [0.6, 0.28, 0.01],
                         "VehicleBlack", shadows=False))
         body.append(box(f"HeadLampLens{n}", [sx * 0.92, 0.92, zf + 0.005], [0.42, 0.2, 0.02],
-                        "VehicleLensClear", shadows=False))
+                        P + "Light", shadows=False))
         body.append(box(f"FrontSignalLens{n}", [sx * 1.19, 0.92, zf + 0.005], [0.08, 0.2, 0.02],
                         "VehicleLensAmber", shadows=False))
         body.append(box(f"TailLampLens{n}", [sx * 1.0, 1.05, zb - 0.005], [0.22, 0.36, 0.02],
@@ -537,7 +885,7 @@ def bus():
     wheels = [physics_wheel(n, (sx * wx, r, z), r, 80, 0.3, spring, damper)
               for n, sx, z in (("WheelFL", -1, fa), ("WheelFR", 1, fa), ("WheelBL", -1, ra),
                                ("WheelBR", 1, ra))]
-    models = [wheel_model(n, (sx * wx, r, z), r, tw, outward=sx)
+    models = [bus_wheel(n, (sx * wx, r, z), r, tw, sx, WHEEL_WORDS[n])
               for n, sx, z in (("FL", -1, fa), ("FR", 1, fa), ("BL", -1, ra), ("BR", 1, ra))]
 
     lamps = [
@@ -642,13 +990,20 @@ def bus():
         span_box("Seat", (0.38, 0.88), (1.1, 1.45), (4.45, 4.95), "VehicleBlack"),
         span_box("SeatBack", (0.38, 0.88), (1.45, 2.2), (4.35, 4.47), "VehicleBlack"),
         group("Dashboard", [
-            span_box("Panel", (-hw + 0.08, hw - 0.08), (1.1, 1.58), (5.4, zf - 0.1),
-                     P + "Dash"),
+            # The catalogue's two dashboards: a wooden one with a chrome rail, and the stock one.
+            group("DashBoardOne", [
+                span_box("Panel", (-hw + 0.08, hw - 0.08), (1.1, 1.6), (5.36, zf - 0.1),
+                         "BusPartWood"),
+                span_box("Rail", (-hw + 0.08, hw - 0.08), (1.6, 1.63), (5.34, 5.42),
+                         "BusPartChrome")], active=False),
+            group("DashBoardTwo", [
+                span_box("Panel", (-hw + 0.08, hw - 0.08), (1.1, 1.58), (5.4, zf - 0.1),
+                         P + "Dash")]),
             span_box("Cluster", (0.45, 0.95), (1.52, 1.62), (5.38, 5.5), "VehicleBlack"),
             box("OilLamp", [0.58, 1.6, 5.37], [0.05, 0.04, 0.01], "VehicleOilLamp",
                 shadows=False, active=False),
         ]),
-        steering_wheel([0.65, 1.78, 5.22]),
+        bus_steering_wheels([0.65, 1.78, 5.22]),
         group("GearLever", [cyl("Stick", [0.2, 1.32, 5.05], 0.02, 0.45, "VehicleBlack",
                                 [-15, 0, 0], 8, False),
                             sphere("Knob", [0.2, 1.55, 5.11], 0.045, "VehicleBlack")]),
@@ -663,21 +1018,25 @@ def bus():
         group("Decor", decor),
     ] + doors + [
         cabin,
-        mirror("LeftMirror", [-hw, 2.55, zf - 0.15], [-hw - 0.3, 2.35, zf + 0.35]),
-        mirror("RightMirror", [hw, 2.55, zf - 0.15], [hw + 0.3, 2.35, zf + 0.35]),
+        bus_parts(hw, H, zf, zb, fa, ra, roof),
         wipers([[-0.15, 1.42, 0], [1.0, 1.42, 0]], 0.95, zf + 0.005),
         camera_points(([0.65, 2.35, 4.75], [12, 0, 0]), look([0, 5, -16], [0, 1.5, 2]),
                       look([-6.5, 2.3, 2.5], [0, 1.4, 2.5]), look([6.5, 2.3, 2.5], [0, 1.4, 2.5]),
                       ([0, 3.4, zb + 0.2], [12, 180, 0])),
         chase_camera([0, 4.6, -14], [0, 1.6, 4]),
     ]
+    # The paint, the glass and the lights wear the livery picture (the first one as built).
     mats = materials(P, {
-        "Paint": mat([0.95, 0.95, 0.96]),
+        "Paint": dict(mat([0.95, 0.95, 0.96]), texture=BUS_LIVERY),
         "Trim": mat([0.1, 0.25, 0.62]),
         "Stripe": mat([0.85, 0.12, 0.12]),
-        "Glass": mat([0.18, 0.26, 0.32, 0.55], transparent=True),
+        "Glass": dict(mat([0.18, 0.26, 0.32, 0.55], transparent=True), texture=BUS_LIVERY),
+        "Light": dict(mat([1, 0.97, 0.88], [0.5, 0.48, 0.4]), texture=BUS_LIVERY,
+                      emissionMap=BUS_LIVERY),
         "Seat": mat([0.55, 0.1, 0.14]),
         "Dash": mat([0.2, 0.2, 0.22]),
+        "Carpet": mat([0.6, 0.08, 0.12]),
+        **{"Part" + k: v for k, v in PART_COLOURS.items()},
     })
     colliders = [((0, 2.2, 0), (W, 2.2, L)), ((0, 0.8, 0), (1.6, 0.4, L - 0.4))]
     return mats, vehicle("Bus", 11000, (0, 0.75, (fa + ra) / 2), colliders, children)

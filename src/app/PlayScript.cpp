@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -172,6 +173,14 @@ struct PlayScriptRunner::Impl {
         });
     }
     ~Impl() { Log::RemoveListener(logListener); }
+
+    // A relative picture path is taken from the script's own folder, so that a script can pick
+    // the pictures kept beside it wherever it is run from.
+    std::string PickedPath(const std::string& path) const {
+        if (path.empty() || path[0] == '/') return path;
+        std::filesystem::path at = std::filesystem::absolute(file).parent_path() / path;
+        return at.lexically_normal().string();
+    }
 
     Scene& S() {
         Scene* s = Engine::Get().scene();
@@ -679,7 +688,14 @@ struct PlayScriptRunner::Impl {
             Need(w, 4, "expect texture TARGET \"source\"|TARGET2");
             Texture* got = TextureOf(ResolveTarget(w[2]));
             std::string gotName = got ? got->source : "(no texture)";
-            if (IsQuoted(w[3])) return gotName == Unquote(w[3]) ? "" : "\"" + gotName + "\"";
+            if (IsQuoted(w[3])) {
+                // "file:PATH" with a relative PATH names a picture beside the script, as
+                // `pick` does, at the address a livery loads it from.
+                std::string want = Unquote(w[3]);
+                if (want.rfind("file:", 0) == 0 && want.size() > 5 && want[5] != '/')
+                    want = "file:///" + PickedPath(want.substr(5));
+                return gotName == want ? "" : "\"" + gotName + "\"";
+            }
             Texture* want = TextureOf(ResolveTarget(w[3]));
             return got && want && (got == want || got->source == want->source)
                        ? ""
@@ -808,7 +824,7 @@ struct PlayScriptRunner::Impl {
             if (w[1] == "cancel")
                 p.cancel = true;
             else if (IsQuoted(w[1]))
-                p.path = Unquote(w[1]);
+                p.path = PickedPath(Unquote(w[1]));
             else
                 throw Fail{"usage: pick \"PATH\" | pick cancel"};
             Gallery::SetNextPick(p);

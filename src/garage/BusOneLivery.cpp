@@ -6,11 +6,10 @@ namespace game {
 namespace {
 constexpr const char* kPathKey = "APaths";
 constexpr const char* kSwitchKey = "ATypes";
-// Where players download the picture to paint bus one's livery on.
-constexpr const char* kTemplateLink = "https://intercity.example.org/liveries/bus-one-template.png";
 }  // namespace
 
 void BusOneLivery::Describe(ClassInfo<BusOneLivery>& c) {
+    c.Field("TemplateLink", &BusOneLivery::TemplateLink);
     c.Op("PickImage", &BusOneLivery::PickImage)
         .Op("Apply", &BusOneLivery::Apply)
         .Op("Reset", &BusOneLivery::Reset)
@@ -37,7 +36,13 @@ void BusOneLivery::Reset() {
 }
 
 void BusOneLivery::BusOneLiveryTemplate() {
-    engine::Application::OpenURL(kTemplateLink);
+    // Only a secure web page is handed to the browser.
+    if (TemplateLink.rfind("https://", 0) != 0) {
+        engine::Log::Error("Livery template: no https address set for bus one (\"" + TemplateLink +
+                           "\")");
+        return;
+    }
+    engine::Application::OpenURL(TemplateLink);
 }
 
 }  // namespace game

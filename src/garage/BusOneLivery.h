@@ -14,13 +14,16 @@ public:
     static inline Shared<std::string>& APath = BusLiveryState::APath;
     static inline Shared<int>& AType = BusLiveryState::AType;
 
+    // The https address of the page with bus one's livery template, a setting of the scene.
+    std::string TemplateLink;
+
     void Update() override;
 
     // Button: asks the gallery for a picture; the argument is not used.
     void PickImage(int maxSize);
     void Apply();
     void Reset();  // the path stays stored, so Apply shows the same picture again
-    // Opens the page with bus one's livery template.
+    // Opens the page with bus one's livery template; without an https address, says so.
     void BusOneLiveryTemplate();
 
     static void Describe(ClassInfo<BusOneLivery>& c);

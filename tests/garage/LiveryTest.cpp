@@ -184,6 +184,26 @@ TEST_F(LiveryScreen, EachTemplateButtonOpensItsOwnBusPage) {
     EXPECT_NE(opened[1].find("bus-two"), std::string::npos) << opened[1];
 }
 
+// The template page is a setting of the scene: anything but an https address is refused with
+// an error line instead of being handed to the browser.
+TEST_F(LiveryScreen, TemplateLinkThatIsNotHttpsOpensNothing) {
+    game::BusOneLivery& livery = *engine::FindObjectOfType<game::BusOneLivery>();
+    for (const char* link : {"", "http://example.org/t.png", "file:///etc/passwd"}) {
+        SCOPED_TRACE(link);
+        engine::Application::Reset();
+        std::vector<std::string> errors;
+        int l = engine::Log::AddListener([&](engine::LogLevel level, const std::string& t) {
+            if (level == engine::LogLevel::Error) errors.push_back(t);
+        });
+        livery.TemplateLink = link;
+        livery.BusOneLiveryTemplate();
+        engine::Log::RemoveListener(l);
+        EXPECT_TRUE(engine::Application::OpenedUrls().empty());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("Livery template"), std::string::npos) << errors[0];
+    }
+}
+
 TEST_F(LiveryScreen, ApplyComesUpTwoSecondsAfterTheFirstPress) {
     game::SkinPanel& panel = *engine::FindObjectOfType<game::SkinPanel>();
     auto shown = [](const game::ObjectRef& o) { return o->activeSelf(); };

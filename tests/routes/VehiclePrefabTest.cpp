@@ -22,6 +22,7 @@ struct Vehicle {
     std::vector<std::string> driven;  // physics wheels under WheelColliders
     float torque;                     // N m on each driven wheel, about 1 m/s^2
     std::vector<std::string> doors;   // two-state door parts: <part>Closed and <part>Open
+    std::string mirrors = "";         // the group the two mirrors hang in, when not the root
 };
 
 const std::vector<Vehicle> kVehicles = {
@@ -31,7 +32,8 @@ const std::vector<Vehicle> kVehicles = {
      4,
      {"WheelBL", "WheelBR"},
      2750,
-     {"Passenger", "Driver", "Shutter", "DeckLid"}},
+     {"Passenger", "Driver", "Shutter", "DeckLid"},
+     "Parts/MirrorSetOne/"},  // the garage's first mirror set
     {"Truck",
      9000,
      6,
@@ -56,8 +58,6 @@ const std::vector<std::string> kShown = {"Body",
                                          "Cabin/Driver/RightHand",
                                          "Cabin/Driver/GearHand",
                                          "Cabin/Dashboard",
-                                         "LeftMirror",
-                                         "RightMirror",
                                          "Wipers/Parked",
                                          "CameraPoints/Cabin",
                                          "CameraPoints/Follow",
@@ -103,6 +103,8 @@ TEST_F(VehiclePrefabTest, EachVehicleHasThePartsLaterCodeDrives) {
         EXPECT_EQ(Find(v.root + "/WheelModels")->children().size(),
                   static_cast<size_t>(v.wheelModels));
         for (auto& p : kShown) EXPECT_TRUE(Find(v.root + "/" + p)->activeSelf()) << p;
+        for (const char* m : {"LeftMirror", "RightMirror"})
+            EXPECT_TRUE(Find(v.root + "/" + v.mirrors + m)->activeSelf()) << m;
         for (auto& p : kHidden) EXPECT_FALSE(Find(v.root + "/" + p)->activeSelf()) << p;
         for (auto& d : v.doors) {
             EXPECT_TRUE(Find(v.root + "/Doors/" + d + "Closed")->activeSelf()) << d;
