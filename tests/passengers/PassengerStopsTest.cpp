@@ -12,8 +12,6 @@ namespace {
 
 using game::Keys;
 
-constexpr double kFrame = Engine::kHeadlessFrame;
-
 class PassengerStopsTest : public PassengerScene {
 protected:
     void SetUp() override {
