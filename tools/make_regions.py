@@ -716,6 +716,11 @@ class Region:
                 children.append(obj(f"Arrow{k}", (b[0], ARROW_Y, b[1]), yaw_of(a, b),
                                     components=[renderer(chevron, "RouteArrow", False)]))
                 k += 1
+        if frm is HERE:
+            # Passengers board only where the trip starts: the region shows this piece then,
+            # and a region the trip passes through shows another.
+            children.append(obj("Boarding", components=[
+                {"type": "MissionStart", "fields": {"ControlCanvas": "/DriveCanvas"}}]))
         if to is HERE:
             children.append(self.gate("Gate", self.stand, PLAZA + 6))
         else:
@@ -1016,7 +1021,6 @@ class Region:
             {"type": "CompletePanel", "fields": {"RN": 0, "FareText": COMPLETE + "/Fare"}}],
             "children": [done, loading]})
         self.objects.append(obj("Stops", components=[
-            {"type": "MissionStart", "fields": {"ControlCanvas": "/DriveCanvas"}},
             {"type": "TriggerAction", "fields": {
                 "ControlCanvas": "/DriveCanvas", "Trigger": "/EndPoint", "Panel": COMPLETE}},
             {"type": "GettingPassengers", "fields": {

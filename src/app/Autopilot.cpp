@@ -218,6 +218,8 @@ void Autopilot::Menu() {
                 return fail("no button for the destination");
             break;
         case 5:
+            // The fare is what the trip adds; an unlock may have spent some of the balance.
+            scoreBefore_ = engine::TheStore().GetFloat("Score");
             if (!Click("RouteSelect.PlayButton"))
                 return fail("no Drive button on the trip chooser");
             phase_ = Phase::Loading;
@@ -253,9 +255,14 @@ void Autopilot::EnterRegion() {
     boarding_ = false;
     engineTriedAt_ = -100;
     engineTries_ = 0;
+    drove_ = false;
     slowSince_ = offSince_ = -1;
     axis_ = 0;
-    ReleaseAll();
+    // The old scene's controls went with it: let go of the keys and press them again when
+    // the new scene's controls are there.
+    for (const std::string& k : held_) engine::Input::SetKey(k, false);
+    held_.clear();
+    engine::Input::SetAxis("Horizontal", 0);
 }
 
 bool Autopilot::FindLane() {
@@ -360,9 +367,15 @@ void Autopilot::Drive() {
     }
     Key("I", false);
     if (!KeyUsable("W")) {
+        if (trace_ && now - lastTrace_ >= 1) {
+            lastTrace_ = now;
+            out_ << "  t " << Fixed(t, 1) << " waiting for the controls in " << region_
+                 << std::endl;
+        }
         // The starter chain is still running, or the controls were taken away at the stop.
-        if (endPoint_ && endPoint_->name.size() && !endPoint_->activeSelf() && engineTries_ > 0 &&
-            phase_ == Phase::Region && TownOfScene(e.ActiveSceneIndex()) == trip_.to) {
+        bool atStop =
+            endPoint_ && vehicle_ && Flat(vehicle_->position(), endPoint_->position()) < 30;
+        if (atStop && drove_ && TownOfScene(e.ActiveSceneIndex()) == trip_.to) {
             out_ << region_ << ": arrived, the passengers alight" << std::endl;
             phase_ = Phase::Arrived;
             phaseSince_ = now;
@@ -375,6 +388,7 @@ void Autopilot::Drive() {
         return;
     }
 
+    drove_ = true;
     Vec3 pos = vehicle_->position();
     // Where along the lane: the nearest segment a little behind or ahead of the last one.
     float best = 1e9f;
@@ -452,8 +466,9 @@ void Autopilot::Drive() {
     bool stopHere = endPoint_ && endPoint_->activeInHierarchy();
     if (stopHere) {
         float d = Flat(pos, endPoint_->position());
-        goal = std::min(goal, 1.5f + std::sqrt(2 * 0.8f * std::max(0.0f, d - 12)));
-        if (d < 16) goal = 0;  // roll in on what is left
+        // Slow to a crawl into the bay; the stop takes the controls once the vehicle is in.
+        goal = std::min(goal, 1.0f + std::sqrt(2 * 0.5f * std::max(0.0f, d - 6)));
+        if (d < 4) goal = 0;
     }
     if (trace_ && now - lastTrace_ >= 1) {
         lastTrace_ = now;

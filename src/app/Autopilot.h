@@ -94,6 +94,7 @@ private:
     bool boarding_ = false;
     double engineTriedAt_ = -100;
     int engineTries_ = 0;
+    bool drove_ = false;  // the controls were there in this region
     double slowSince_ = -1, offSince_ = -1;
     float steerPerAxis_ = 30;  // degrees of wheel steer for a full axis, learned on the way
     float axis_ = 0;

@@ -131,6 +131,12 @@ void DesktopInput::Key(const std::string& name, bool down, Scene* scene, bool pa
     if (scene) Ui::DispatchKey(*scene, name, down, pad);
 }
 
+void DesktopInput::Tick(Scene* scene) {
+    if (repressIn_ == 0 || --repressIn_ > 0 || !scene) return;
+    for (const std::string& name : heldKeys_) Ui::DispatchKey(*scene, name, true, false);
+    for (const std::string& name : heldPad_) Ui::DispatchKey(*scene, name, true, true);
+}
+
 void DesktopInput::Handle(const SDL_Event& ev, Scene* scene) {
     switch (ev.type) {
         case SDL_KEYDOWN:

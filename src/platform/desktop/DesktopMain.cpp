@@ -303,6 +303,7 @@ int Shell::Run() {
 
         pad_.Advance(Since(opened));
         Events(e.scene());
+        input_.Tick(e.scene());
         layout();
         input_.BeforeFrame(dt);
         if (beforeFrame_ && !beforeFrame_()) break;
