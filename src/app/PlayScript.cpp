@@ -1,6 +1,8 @@
 #include "app/PlayScript.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -540,7 +542,26 @@ struct PlayScriptRunner::Impl {
     }
 
     void Dump(const Words& w) {
-        Need(w, 2, "dump TARGET | dump state");
+        if (w.size() > 1 && w[1] == "hash") {
+            // The bits of the world transform, so that two runs of one script can be compared
+            // for determinism: equal hashes mean equal floats, not merely close ones.
+            Need(w, 3, "dump hash TARGET");
+            GameObject& o = ObjectOf(ResolveTarget(w[2]));
+            const Vec3 p = o.position();
+            const Quat q = o.rotation();
+            const float bits[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w};
+            std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+            for (const unsigned char c :
+                 std::string(reinterpret_cast<const char*>(bits), sizeof bits)) {
+                h = (h ^ c) * 1099511628211ull;
+            }
+            char hex[17];
+            std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+            out << "# hash " << o.Path() << " " << hex << " after " << Engine::Get().physicsSteps()
+                << " physics steps\n";
+            return;
+        }
+        Need(w, 2, "dump TARGET | dump state | dump hash TARGET");
         if (w[1] == "state") {
             out << "# scene " << Engine::Get().ActiveSceneIndex() << ", time "
                 << Engine::Get().time() << " s, time scale " << Engine::Get().timeScale()

@@ -150,11 +150,12 @@ int main(int argc, char** argv) {
     if (o.pictures.empty()) o.pictures = app::DefaultPicturesDir();
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
-    if (!engine::Log::OpenFile(o.dataDir + "/intercity.log"))
-        engine::Log::Error("cannot write the log file in " + o.dataDir);
+    const bool logFile = engine::Log::OpenFile(o.dataDir + "/intercity.log");
     // The script's lines, or the autopilot's, are the output.
     if (!o.script.empty() || (!o.autoplay.empty() && o.headless)) engine::Log::SetEcho(false);
-    engine::TheStore().Open(o.dataDir + "/store.db");
+    // A folder that cannot be written is one fault: the store's line names it.
+    if (engine::TheStore().Open(o.dataDir + "/store.db") && !logFile)
+        engine::Log::Error("cannot write the log file in " + o.dataDir);
 
     app::RegisterGameClasses();
     engine::Engine& e = engine::Engine::Get();

@@ -1,6 +1,7 @@
 #include "platform/engine/SceneLoader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -105,8 +106,17 @@ private:
 
     // ---- plain values ----
 
+    // No length, mass, force or time of a scene comes near 1e9; anything beyond is a fault in
+    // the data that would otherwise reach the physics as a body thrown out of the world.
+    static constexpr double kMaxNumber = 1e9;
     float Number(const Json& v, const Space& sp) const {
         Require(v.IsNumber(), v, sp, std::string("expected a number, found ") + v.TypeName());
+        if (std::fabs(v.number) > kMaxNumber) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", v.number);
+            Fail(v, sp,
+                 std::string("number ") + text + " is out of range (at most 1e9 either way)");
+        }
         return static_cast<float>(v.number);
     }
     int Int(const Json& v, const Space& sp) const {

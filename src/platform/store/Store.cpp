@@ -115,7 +115,7 @@ struct Store::Impl {
 
     // Opens and checks the file at path and loads it into values. On failure nothing stays
     // open and the SQLite code (SQLITE_CORRUPT for a bad file) is returned; values is empty
-    // unless the file was fine but read-only.
+    // only for a bad file (what could be read of a sound one is kept).
     int Connect(std::string* reason) {
         int rc =
             sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -130,7 +130,7 @@ struct Store::Impl {
         rc &= 0xff;
         if (rc != SQLITE_OK) {
             Disconnect();
-            if (rc != SQLITE_READONLY) values.clear();
+            if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) values.clear();
         }
         return rc;
     }
@@ -282,11 +282,11 @@ bool Store::Open(const std::string& path) {
         Log::Info("store: opened " + path + " (" + std::to_string(impl_->values.size()) + " keys)");
         return true;
     }
-    // None of these mean the file is bad: a locked one belongs to another running copy of the
-    // game, a read-only one keeps its values until the game ends, and anything that is not a
+    // Only a file that is not a sound store is moved aside. A locked one belongs to another
+    // running copy of the game; a read-only one, or one on a full or failing disk, keeps the
+    // values it gave until the game ends and is there again next time; anything that is not a
     // plain file (a folder, say) is not ours to move.
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_READONLY ||
-        !fs::is_regular_file(path, ec)) {
+    if ((rc != SQLITE_CORRUPT && rc != SQLITE_NOTADB) || !fs::is_regular_file(path, ec)) {
         Log::Error("store: cannot open " + path + ": " + reason +
                    "; keeping values in memory only");
         return false;

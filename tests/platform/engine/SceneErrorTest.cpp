@@ -69,6 +69,9 @@ const Bad kBad[] = {
     {"huge number", R"({"name": "A",
       "position": [0, 1e39, 0]})",
      "number 1e39 is out of range", "1e39"},
+    {"huge value for the physics", R"({"name": "A", "components": [
+      {"type": "RigidBody", "mass": 3e38}]})",
+     "number 3e+38 is out of range (at most 1e9 either way)", "3e38"},
     {"too deep",
      R"({"name": "A", "components": [
       {"type": "Recorder", "fields": {"stops": )" +
