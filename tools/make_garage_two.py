@@ -21,6 +21,8 @@ from ui_kit import ACCENT, PANEL, rect, text  # noqa: E402
 ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets')
 OUT = os.path.join(ROOT, 'scenes', 'classic', 'garage_two.json')
 INDEX = 2
+# The page with bus one's livery template (bus two's is a setting of its picker).
+BUS_ONE_TEMPLATE = "https://intercity.example.org/liveries/bus-one-template.png"
 
 box, span_box, cyl, sphere, group, strut = (mv.box, mv.span_box, mv.cyl, mv.sphere, mv.group,
                                             mv.strut)
@@ -639,7 +641,7 @@ scene = {
         finish_canvas,
         {"name": "Garage", "components": [
             {"type": "GarageScript", "fields": garage_fields},
-            {"type": "BusOneLivery"},
+            {"type": "BusOneLivery", "fields": {"TemplateLink": BUS_ONE_TEMPLATE}},
             {"type": "BusTwoLivery"},
             {"type": "SkinPanel", "fields": skin_fields},
         ]},
