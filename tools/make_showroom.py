@@ -464,7 +464,7 @@ def selector_panel(name, view, entries, arrows, active):
         labels = [{"show" if o == op else "hide": f"/{CANVAS}/{group_name}/{label_name(o)}"}
                   for _, o in CATEGORIES[group_name]]
         kids.append(button(f"{op.split('.')[1]}Btn", words, [op, show_op] + labels, (0, 105 - i * 70),
-                           size=(210, 52), keys=[str(i + 1)], tip=f"{i + 1}: {words.lower()}", font=24))
+                           size=(210, 52), keys=[str(i + 1)], tip=f"Step the {words.lower()} with the arrows below", font=24))
     kids.append(text("Hint", "Pick a part, then step it with < >", pos=(0, 105 - len(entries) * 70),
                      size=(220, 40), font=18, color=SOFT))
     return column(name, kids, 0, active=active)
@@ -481,9 +481,9 @@ def part_arrows(name, cls):
             "components": [{"type": "Image", "color": PANEL, "rounded": True}],
             "children": [
                 button("LeftArrow", "<", [f"{cls}.LeftArrow"], (-150, 0), size=(96, 64), keys=["A"],
-                       pad=["leftshoulder"], tip="A: previous part", font=40),
+                       pad=["leftshoulder"], tip="Previous part", font=40),
                 button("RightArrow", ">", [f"{cls}.RightArrow"], (150, 0), size=(96, 64), keys=["D"],
-                       pad=["rightshoulder"], tip="D: next part", font=40),
+                       pad=["rightshoulder"], tip="Next part", font=40),
             ] + labels}
 
 
@@ -517,11 +517,11 @@ def livery_buttons(cls, top):
     return [
         heading("Livery", top, name="LiveryHeading", font=24, color=WHITE_SOFT),
         button("AddLivery", "Add livery", [{"call": f"{cls}.PickImage", "args": [1024]}], (0, top - 55),
-               size=(210, 48), keys=["L"], tip="L: pick a PNG picture from the gallery", font=22),
+               size=(210, 48), keys=["L"], tip="Pick a PNG picture from the gallery", font=22),
         button("Apply", "Apply", [f"{cls}.Apply"], (0, top - 115), size=(210, 48), keys=["Return"],
-               pad=["a"], tip="Enter: paint the picture on", color=ACCENT, font=22),
+               pad=["a"], tip="Paint the picture on", color=ACCENT, font=22),
         button("Reset", "Reset", [f"{cls}.Reset"], (0, top - 175), size=(210, 48), keys=["Backspace"],
-               tip="Backspace: the factory paint at the next visit", font=22),
+               tip="The stock paint again from the next visit", font=22),
     ]
 
 
@@ -559,7 +559,7 @@ def canvas():
         customise_panel("BusTwoPanel", "Express bus", "A livery of your own, lit boards too", "TBusModify"),
         customise_panel("VanPanel", "Van", "A livery, and the party door", "VanModify", extra=[
             button("PartyDoor", "Party door", ["VanModify.DjBtn"], (0, -175), size=(210, 48), keys=["J"],
-                   tip="J: open or close the party door, with its music", color=[0.45, 0.2, 0.6, 1], font=22)]),
+                   tip="Open or close the party door, with its music", color=[0.45, 0.2, 0.6, 1], font=22)]),
         locked_panel("BusLocked", "Express bus", 1000),
         locked_panel("VanLocked", "Van", 1200),
     ]
@@ -569,24 +569,24 @@ def canvas():
            "children": [
                text("Heading", "Showroom", size=(600, 56), font=40, color=ACCENT),
                button("Back", "Menu", ["SkinPanel.MainMenu"], (24, 0), size=(160, 56), anchor=(0, 0.5),
-                      pivot=(0, 0.5), keys=["Escape"], pad=["b"], tip="Escape: back to the main menu"),
+                      pivot=(0, 0.5), keys=["Escape"], pad=["b"], tip="Back to the main menu"),
                button("Drive", "Drive", [{"show": f"/{CANVAS}/BusChoice"}], (-24, 0), size=(160, 56),
                       anchor=(1, 0.5), pivot=(1, 0.5), keys=["P"], pad=["start"],
-                      tip="P: the bus for the next trip", color=ACCENT),
+                      tip="The bus for the next trip", color=ACCENT),
            ]}
     arrows = [
         button("LeftArrow", "<", ["NewGaraj.LeftArrow"], (270, -20), size=(70, 110), anchor=(0, 0.5),
-               pivot=(0, 0.5), keys=["Left"], pad=["dpleft"], tip="Left: previous vehicle", font=60),
+               pivot=(0, 0.5), keys=["Left"], pad=["dpleft"], tip="Previous vehicle", font=60),
         button("RightArrow", ">", ["NewGaraj.RightArrow"], (-270, -20), size=(70, 110), anchor=(1, 0.5),
-               pivot=(1, 0.5), keys=["Right"], pad=["dpright"], tip="Right: next vehicle", font=60),
+               pivot=(1, 0.5), keys=["Right"], pad=["dpright"], tip="Next vehicle", font=60),
     ]
     cams = {"name": "Views", "rect": rect((0, 0), (24, 24), (420, 64), pivot=(0, 0)), "children": [
         button("Front", "Front", ["NewGaraj.FrontCamBtn"], (0, 0), size=(130, 56), anchor=(0, 0.5),
-               pivot=(0, 0.5), keys=["F"], pad=["dpup"], tip="F: from the front", font=22),
+               pivot=(0, 0.5), keys=["F"], pad=["dpup"], tip="From the front", font=22),
         button("Side", "Side", ["NewGaraj.SidetCamBtn"], (140, 0), size=(130, 56), anchor=(0, 0.5),
-               pivot=(0, 0.5), keys=["S"], pad=["x"], tip="S: from the side", font=22),
+               pivot=(0, 0.5), keys=["S"], pad=["x"], tip="From the side", font=22),
         button("Back", "Back", ["NewGaraj.BackCamBtn"], (280, 0), size=(130, 56), anchor=(0, 0.5),
-               pivot=(0, 0.5), keys=["B"], pad=["dpdown"], tip="B: from behind", font=22),
+               pivot=(0, 0.5), keys=["B"], pad=["dpdown"], tip="From behind", font=22),
     ]}
     return {"name": CANVAS, "components": [{"type": "Canvas", "referenceSize": [1280, 720]}],
             "children": [top] + views + panels + arrows + [cams] + [
@@ -612,15 +612,15 @@ def bus_choice():
                 card("Bus1", "Intercity bus", "Dressed in this showroom", True),
                 card("Bus2", "Express bus", "Bought with your fares in the vehicle choice", False),
                 button("Next", ">", ["BusSelectBtn.RightArrow"], (250, 40), size=(48, 120), keys=["Tab"],
-                       tip="Tab: the other bus", font=36),
+                       tip="The other bus", font=36),
                 button("Bus1Btn", "Take this bus", ["BusSelectBtn.Bus1BtnF"], (0, -70), size=(260, 56),
-                       keys=["T"], tip="T: drive the intercity bus"),
+                       keys=["T"], tip="Drive the intercity bus"),
                 {"name": "Bus2Btn", "active": False, "rect": rect((0.5, 0.5), (0, -70), (260, 56)),
                  "children": [text("Note", "Not for sale here", size=(260, 56), font=22, color=SOFT)]},
                 button("PlayBtn", "Play", ["SkinPanel.MainMenu"], (0, -140), size=(260, 56), keys=["G"],
-                       tip="G: to the main menu to choose the trip", color=ACCENT, active=False),
+                       tip="To the main menu to choose the trip", color=ACCENT, active=False),
                 button("Close", "x", [{"hide": f"/{CANVAS}/BusChoice"}], (-12, -12), size=(48, 48),
-                       anchor=(1, 1), pivot=(1, 1), keys=["X"], tip="X: close", font=26),
+                       anchor=(1, 1), pivot=(1, 1), keys=["X"], tip="Close", font=26),
             ]}
 
 
