@@ -166,7 +166,7 @@ def bus():
         P + "BamperFive": mat([0.85, 0.87, 0.9]), P + "BamperSix": mat([0.95, 0.75, 0.1]),
         P + "Mirror": mat([0.1, 0.1, 0.12]), P + "SideBamper": mat([0.14, 0.14, 0.16]),
         P + "Spoiler": mat([0.12, 0.2, 0.55]), P + "Carpet": mat([0.55, 0.1, 0.12]),
-        P + "Curtain": mat([0.7, 0.2, 0.35]), P + "Cap": mat([0.1, 0.25, 0.2], transparent=False),
+        P + "Curtain": mat([0.7, 0.2, 0.35]), P + "Cap": mat([0.1, 0.25, 0.2]),
         P + "StickerLights": mat([0.3, 0.6, 1], [0.2, 0.5, 1]),
         P + "Amber": mat([1, 0.62, 0.12], [1, 0.52, 0.04]), P + "Blue": mat([0.3, 0.5, 1], [0.2, 0.45, 1]),
         P + "Step": mat([0.4, 0.42, 0.45]), P + "StepGlow": mat([0.9, 0.9, 1], [0.6, 0.7, 1]),
@@ -422,7 +422,8 @@ def bus_two():
     ]))
     fields = {"Body": "Body/SkirtLeft1", "LightBoards": "Body/DestinationBoard", "Carpet": "Body/Floor",
               "Glasses": "Body/GlassLeft1",
-              "OpneDoor": first_renderer(b, "Doors/PassengerOpen"), "CloseDoor": first_renderer(b, "Doors/PassengerClosed"),
+              "OpneDoor": first_renderer(b, "Doors/PassengerOpen"),
+              "CloseDoor": first_renderer(b, "Doors/PassengerClosed"),
               "DriverCloseDoor": first_renderer(b, "Doors/DriverClosed"),
               "DriverOpenDoor": first_renderer(b, "Doors/DriverOpen"),
               "DjOpen": "Custom/DjOpen/Speakers", "DjClose": "Custom/DjClose/Hatch"}
@@ -433,12 +434,9 @@ def bus_two():
 
 SOFT = [0.75, 0.85, 0.95, 1]
 GLASS = [0.08, 0.11, 0.18, 0.72]  # panels the vehicle shows through a little
-CLEAR = [0, 0, 0, 0]
+WHITE_SOFT = [0.9, 0.93, 1, 1]
 CANVAS = "Canvas"
-
-
-def button(name, words, op, pos, **kw):
-    return ui_kit.button(name, words, op, pos, **kw)
+button = ui_kit.button
 
 
 def column(name, children, side, height=420, active=True, y=-20):
@@ -464,7 +462,8 @@ def selector_panel(name, view, entries, arrows, active):
         labels = [{"show" if o == op else "hide": f"/{CANVAS}/{group_name}/{label_name(o)}"}
                   for _, o in CATEGORIES[group_name]]
         kids.append(button(f"{op.split('.')[1]}Btn", words, [op, show_op] + labels, (0, 105 - i * 70),
-                           size=(210, 52), keys=[str(i + 1)], tip=f"Step the {words.lower()} with the arrows below", font=24))
+                           size=(210, 52), keys=[str(i + 1)],
+                           tip=f"Step the {words.lower()} with the arrows below", font=24))
     kids.append(text("Hint", "Pick a part, then step it with < >", pos=(0, 105 - len(entries) * 70),
                      size=(220, 40), font=18, color=SOFT))
     return column(name, kids, 0, active=active)
@@ -524,8 +523,6 @@ def livery_buttons(cls, top):
                tip="The stock paint again from the next visit", font=22),
     ]
 
-
-WHITE_SOFT = [0.9, 0.93, 1, 1]
 
 
 def customise_panel(name, title, line, cls, extra=(), active=False):
@@ -634,11 +631,6 @@ def camera(name, pose, active):
     return node
 
 
-def behaviour(name, cls, fields, at=None):
-    prefixed = {k: (f"{at}/{v}" if at and isinstance(v, str) else v) for k, v in fields.items()}
-    return {"name": name, "components": [{"type": cls, "fields": prefixed}]}
-
-
 # The small vehicles are shown larger, so that they fill the same cameras' views as the buses.
 SCALE = {"Wheel": 1.7, "Van": 1.3}
 
@@ -663,8 +655,10 @@ def scene():
         if field != "Bus":
             root["active"] = False
         stands.append(root)
-        models[field] = f"Turntable/{root['name']}"
-        behaviours.append(behaviour(f"{cls}Garage", cls, fields, at=models[field]))
+        models[field] = f"/Showroom/Turntable/{root['name']}"
+        # Each customiser on an object of its own, so that it starts while its vehicle is hidden.
+        behaviours.append({"name": f"{cls}Garage", "components": [{"type": cls, "fields": {
+            k: f"{models[field]}/{v}" for k, v in fields.items()}}]})
     showroom = [
         {"name": "Floor", "components": [{"type": "MeshRenderer", "mesh": {"shape": "plane", "width": 80,
                                                                            "depth": 80}, "material": "Floor"}]},
@@ -690,9 +684,6 @@ def scene():
               "TruckArrows", "WheelFront", "WheelSidel", "WheelBack", "WheelArrow", "BusPanel", "TruckPanel",
               "WeelPanel", "BusTwoPanel", "VanPanel", "BusLocked", "VanLocked"]:
         garaj[p] = f"/{CANVAS}/{p}"
-    garaj = {k: (v if v.startswith("/") else f"/Showroom/{v}") for k, v in garaj.items()}
-    behaviours = [{"name": b["name"], "components": [{"type": b["components"][0]["type"], "fields": {
-        k: f"/Showroom/{v}" for k, v in b["components"][0]["fields"].items()}}]} for b in behaviours]
     return {
         "scene": "Showroom",
         "materials": mats,
