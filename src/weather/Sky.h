@@ -13,13 +13,17 @@ inline engine::Environment& LookOf(const Behaviour& b) {
     return s ? s->environment : none;
 }
 
-// An unbound sky is reported once and the scene keeps the sky it has.
+// An unbound sky is reported once and the scene keeps the sky it has. The haze takes the
+// colour of the new sky at the horizon, so that distant things fade into the sky: pale by
+// day, grey in the rain, warm at sunset and dark at night.
 inline void SetSky(const Behaviour& b, const MaterialRef& sky) {
     if (!sky) {
         (void)sky->version;  // logs the missing reference
         return;
     }
-    LookOf(b).skybox = sky.get();
+    engine::Environment& look = LookOf(b);
+    look.skybox = sky.get();
+    look.fogColor = engine::SkyHorizon(sky->color);
 }
 
 inline void RefreshAmbient(const Behaviour& b) {

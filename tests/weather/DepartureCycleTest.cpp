@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,64 @@ TEST_F(DepartureCycleTest, AStepRunByHandDoesNotStartASecondDay) {
     EXPECT_EQ(Pending(), 1u);
     Run(3 * 1050);
     EXPECT_EQ(Pending(), 1u);
+}
+
+// The haze takes the colour of the sky at the horizon, so that it never glows grey under a
+// night sky: pale and blue by day, grey in the rain, warm at sunset, dark at night; on the
+// fixed departures and through the day alike. The skies here are the region scenes' own.
+TEST_F(DepartureCycleTest, TheHazeTakesTheColourOfTheSky) {
+    enum Kind { Day, Rain, Warm, Dark };
+    struct Case {
+        int departure;  // HomeScript.Departure; 0 the day cycle from step 14 on into 15
+        const char* sky;
+        engine::Color color;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {1, "SkyOne", {0.45f, 0.68f, 0.95f}, Day},
+        {2, "SkyFive", {0.36f, 0.39f, 0.44f}, Rain},
+        {3, "SkyTen", {0.95f, 0.62f, 0.38f}, Warm},
+        {4, "SkyFifteen", {0.06f, 0.07f, 0.15f}, Dark},
+        {5, "SkyTwentyOne", {0.85f, 0.75f, 0.62f}, Warm},
+        {0, "SkyFifteen", {0.06f, 0.07f, 0.15f}, Dark},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.departure);
+        if (c.departure) {
+            HomeScript::DepartureType = 1;
+            HomeScript::Departure = c.departure;
+        } else {
+            Automatic(14);
+        }
+        Open("departure.json");
+        Mat("SkyFourteen")->color = {0.18f, 0.16f, 0.30f, 1};
+        Mat(c.sky)->color = c.color;
+        Frame();
+        if (!c.departure) {
+            ASSERT_TRUE(NextStep(41));
+        }
+        ASSERT_EQ(SkyName(), c.sky);
+        const engine::Color& haze = Env().fogColor;
+        float most = std::max({haze.r, haze.g, haze.b}), least = std::min({haze.r, haze.g, haze.b});
+        switch (c.kind) {
+            case Day:
+                EXPECT_GT(least, 0.6f);
+                EXPECT_GT(haze.b, haze.r);
+                break;
+            case Rain:
+                EXPECT_LT(most - least, 0.1f);
+                EXPECT_GT(least, 0.4f);
+                EXPECT_LT(most, 0.75f);
+                break;
+            case Warm:
+                EXPECT_GT(haze.r, haze.b + 0.1f);
+                break;
+            case Dark:
+                EXPECT_LT(most, 0.3f);
+                break;
+        }
+        Engine::Get().UnloadScene();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // headless, it is the record of what the game asked for.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -112,6 +113,15 @@ public:
     } rect;
     bool FullScreen() const { return rect.x <= 0 && rect.y <= 0 && rect.w >= 1 && rect.h >= 1; }
 };
+
+// The colour of a plain sky at the horizon: a bright sky pales towards white there, a dark
+// night sky hardly at all, so that night stays dark down to the ground.
+inline Color SkyHorizon(const Color& zenith) {
+    float bright = std::max({zenith.r, zenith.g, zenith.b});
+    float pale = 0.45f * std::min(1.0f, bright / 0.6f);
+    return {zenith.r + (1 - zenith.r) * pale, zenith.g + (1 - zenith.g) * pale,
+            zenith.b + (1 - zenith.b) * pale, 1};
+}
 
 struct Environment {
     Material* skybox = nullptr;

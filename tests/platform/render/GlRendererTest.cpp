@@ -632,6 +632,27 @@ TEST_F(GlRender, AmbientLightIsTakenFromTheSkyOnARefresh) {
     EXPECT_GT(Centre().r, Centre().b + 60) << Centre();
 }
 
+TEST_F(GlRender, ANightSkyDimsTheAmbientLightAndStaysDarkToTheHorizon) {
+    // No sun: a white box in the middle shows the ambient light; the sky beside it is at the
+    // horizon.
+    TestScene s;
+    s.Cam({0, 0, -6});
+    s.scene.environment.ambient = {0.32f, 0.34f, 0.38f};
+    s.Sky({0.45f, 0.68f, 0.95f});
+    s.Box({}, s.Mat("White", {1, 1, 1}));
+    s.scene.environment.RefreshAmbient();
+    Render(s);
+    Rgb day = Centre(), dayHorizon = At(2, kH / 2);
+
+    s.scene.environment.skybox->SetColor({0.06f, 0.07f, 0.15f});
+    s.scene.environment.RefreshAmbient();
+    Render(s);
+    Rgb night = Centre(), nightHorizon = At(2, kH / 2);
+    EXPECT_LT(night.g * 2, day.g) << night << " against " << day;
+    EXPECT_GT(dayHorizon.g, 150) << dayHorizon;
+    EXPECT_LT(nightHorizon.g, 80) << nightHorizon;
+}
+
 TEST_F(GlRender, LampsLightWhatIsInTheirRange) {
     // Night: no sun and no ambient light; a lamp 1.5 m in front of the box's face. Low quality
     // leaves lamps to their glow.

@@ -110,8 +110,18 @@ Color Mix(const Color& a, const Color& b, float t) {
 }
 
 Color Horizon(const Color& zenith) {
-    return Mix(zenith, Color{1, 1, 1, 1}, 0.45f);
+    return SkyHorizon(zenith);
 }
+
+float Brightness(const Color& c) {
+    return std::max({c.r, c.g, c.b});
+}
+
+// A sky whose light is at least this bright (its brightest channel) is daylight: the scene's
+// own ambient light holds.
+constexpr float kDaylightSky = 0.6f;
+// Under the darkest sky the scene keeps this share of it, so that a night is dark, not black.
+constexpr float kNightAmbient = 0.3f;
 
 GLuint Compile(GLenum type, const std::string& source, const char* name) {
     GLuint s = glCreateShader(type);
@@ -514,7 +524,12 @@ Color GlRenderer::Impl::Ambient(const Environment& env) {
             skyAmbient = avg;
         }
     }
-    return ambientFromSky ? Mix(env.ambient, skyAmbient, 0.5f) : env.ambient;
+    if (!ambientFromSky) return env.ambient;
+    // Tinted by the sky and dimmed under a darker one (rain, dusk, night): the scene's own
+    // ambient light is the light of a clear day.
+    Color a = Mix(env.ambient, skyAmbient, 0.5f);
+    float k = std::clamp(Brightness(skyAmbient) / kDaylightSky, kNightAmbient, 1.0f);
+    return {a.r * k, a.g * k, a.b * k, 1};
 }
 
 Program* GlRenderer::Impl::MeshProgram(unsigned f) {
