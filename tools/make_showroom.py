@@ -399,10 +399,21 @@ def van():
     mats.update({P + "DJCover": mat([0.3, 0.31, 0.33]), P + "DJDeck": mat([0.3, 0.31, 0.33])})
     own_material(v, "Decor/DJSet/DJClose/Cover", P + "DJCover")
     own_material(v, "Decor/DJSet/DJOpen/Deck", P + "DJDeck")
+    # The party door is the back door with the DJ set behind it: open, the set shows from behind.
+    door = {"Open": [find(v, "Doors/DeckLidOpen"), find(v, "Decor/DJSet/DJOpen")],
+            "Closed": [find(v, "Doors/DeckLidClosed"), find(v, "Decor/DJSet/DJClose")]}
+    for path in ["Doors/DeckLidOpen", "Doors/DeckLidClosed", "Decor/DJSet"]:
+        remove(v, path)
+    for kids in door.values():
+        for k in kids:
+            k.pop("active", None)
+    v["children"].append(group("Custom", [group("PartyDoorOpen", door["Open"], active=False),
+                                          group("PartyDoorClosed", door["Closed"])]))
     v["children"].append(obj("Sounds", children=[obj("DJMusic", components=[
         {"type": "AudioSource", "clip": "sounds/dj.wav", "loop": True, "playOnAwake": False}])]))
-    fields = {"Body": "Body/Roof", "DJOpen": "Decor/DJSet/DJOpen/Deck", "DJClose": "Decor/DJSet/DJClose/Cover",
-              "OpenDoor": "Decor/DJSet/DJOpen", "CloseDoor": "Decor/DJSet/DJClose", "Music": "Sounds/DJMusic"}
+    fields = {"Body": "Body/Roof", "DJOpen": "Custom/PartyDoorOpen/DJOpen/Deck",
+              "DJClose": "Custom/PartyDoorClosed/DJClose/Cover", "OpenDoor": "Custom/PartyDoorOpen",
+              "CloseDoor": "Custom/PartyDoorClosed", "Music": "Sounds/DJMusic"}
     return mats, v, fields
 
 
