@@ -164,7 +164,7 @@ def selector_row(panel, i, label, op, key):
     own = f"/Canvas/{panel}/{op}/Mark"
     binding = [f"BusOnegaraj.{op}"] + [hide(m) for m in mark_paths() if m != own] + [show(own)]
     node = ui.button(op, label, binding, (0, 150 - i * 54), size=(300, 46), keys=[key],
-                     tip=f"{label} ({key}), then < and >", mark="Mark", font=22)
+                     tip=f"{label}, then < and >", mark="Mark", font=22)
     return node
 
 
@@ -192,11 +192,11 @@ def swatches():
 
 paint_extra = swatches() + [
     button("OwnPicture", "Own picture...", [{"call": "BusOnegaraj.PickImage", "args": [512]}],
-           (-78, -190), size=(150, 46), keys=["P"], tip="A PNG from your pictures (P)", font=18),
+           (-78, -190), size=(150, 46), keys=["P"], tip="A PNG from your pictures", font=18),
     button("StockLivery", "Stock livery", "SkinReset", (78, -190), size=(150, 46), keys=["K"],
-           tip="Back to the first livery (K)", font=18),
+           tip="Back to the first livery", font=18),
     button("LiveryScreen", "Livery screen", ["BusOnegaraj.CustomPanelbtn", hide("/Canvas")],
-           (0, 60), size=(300, 46), keys=["O"], tip="Your own livery for the road (O)", font=20),
+           (0, 60), size=(300, 46), keys=["O"], tip="Your own livery for the road", font=20),
 ]
 
 
@@ -216,7 +216,7 @@ def horn_panel():
             n = s * 4 + k
             kids.append(ui.button(f"Horn{n + 1}", f"Horn {n + 1}", [f"GaragManager.{plays[n]}"],
                                   (-225 + k * 150, y - 48), size=(140, 54), keys=[keys[n]],
-                                  tip=f"Listen and choose ({keys[n]})", mark=marks[n], font=20))
+                                  tip="Listen and choose", mark=marks[n], font=20))
     return {"name": "HornPanel", "active": False, "rect": rect((0.5, 0.5), (0, -20), (640, 470)),
             "components": [{"type": "Image", "color": PANEL, "rounded": True}], "children": kids}
 
@@ -234,21 +234,22 @@ def menu_bar():
     for i, (op, label, key) in enumerate(GROUPS):
         binding = [f"GaragManager.{op}", hide("/Canvas/Hint")] + [hide(m) for m in mark_paths()]
         binding += lid(op == "Engine")
+        binding.append((show if op == "Engine" else hide)("/Views/EngineView"))
         if op == "Engine":  # the engine group selects the engine at once
             binding.append(show(f"/Canvas/EnginePanel/{ENGINE_ROW[1]}/Mark"))
         kids.append(ui.button(op + "Btn", label, binding, (190 + i * 90, 0), size=(86, 50),
-                              anchor=(0, 0.5), pivot=(0, 0.5), keys=[key], tip=f"{label} ({key})",
+                              anchor=(0, 0.5), pivot=(0, 0.5), keys=[key], tip=label,
                               mark=HIGHLIGHTS[i], font=19))
     kids.append(ui.button("SaveBtn", "Save", ["GaragManager.Save"], (-130, 0), size=(110, 50),
                           anchor=(1, 0.5), pivot=(1, 0.5), keys=["Return"], pad=["a"],
-                          tip="Save and go back to the menu (Enter)", color=ACCENT))
+                          tip="Save and go back to the menu", color=ACCENT))
     kids.append(text("SaveTxt", "Every choice is kept as you make it", pos=(-130, -14),
                      size=(320, 24), anchor=(1, 0), font=15))
     kids.append(dict(text("LoadingAnim", "Saving...", pos=(-185, 0), size=(200, 50),
                           anchor=(1, 0.5), font=26, color=ACCENT), active=False))
     kids.append(ui.button("MenuBtn", "Menu", ["GaragManager.MainMenu", "SkinPanel.MainMenu"],
                           (-16, 0), size=(100, 50), anchor=(1, 0.5), pivot=(1, 0.5),
-                          keys=["Escape"], pad=["b"], tip="Back to the main menu (Escape)"))
+                          keys=["Escape"], pad=["b"], tip="Back to the main menu"))
     return {"name": "MenuBar",
             "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0],
                      "size": [0, 70]},
@@ -259,7 +260,7 @@ def arrows():
     def arrow(name, words, op, x, key, pad):
         return ui.button(name, words, [f"GaragManager.{op}"], (x, 40), size=(110, 80),
                          anchor=(0.5, 0), pivot=(0.5, 0), keys=[key], pad=[pad],
-                         tip=f"{'Previous' if x < 0 else 'Next'} choice ({key})", font=48)
+                         tip=f"{'Previous' if x < 0 else 'Next'} choice", font=48)
     return [arrow("LeftArrowKey", "<", "LeftArrowKey", -80, "Left", "dpleft"),
             arrow("RightArrowKey", ">", "RightArrowKey", 80, "Right", "dpright"),
             text("ArrowHint", "Drag to look round the bus, scroll to come closer", pos=(0, 18),
@@ -288,7 +289,7 @@ canvas = {
 
 def livery_screen():
     def sb(name, words, op, pos, key, tip, active=True, **kw):
-        return ui.button(name, words, op, pos, size=(220, 60), keys=[key], tip=f"{tip} ({key})",
+        return ui.button(name, words, op, pos, size=(220, 60), keys=[key], tip=tip,
                          active=active, **kw)
     main = {"name": "LiveryCanvas",
             "components": [{"type": "Canvas", "referenceSize": [1280, 720], "sortingOrder": 5}],
@@ -314,7 +315,7 @@ def livery_screen():
                          children=[ui.label("Apply"),
                                    ui.button("Cancel", "Cancel", ["SkinPanel.Button"], (0, -80),
                                              size=(180, 50), keys=["X"],
-                                             tip="Keep the livery as it was (X)")]),
+                                             tip="Keep the livery as it was")]),
                     sb("Close", "Back", ["BusOnegaraj.CustomPanelbtn", show("/Canvas")],
                        (-120, -200), "B", "Back to the garage"),
                     sb("MainMenu", "Main menu", ["SkinPanel.MainMenu"], (120, -200), "M",
@@ -346,16 +347,19 @@ def livery_screen():
 
 VIEWS = [  # field, focus, pivot heading (degrees), distance, height, shown at start
     ("CamOne", [0, 1.7, 5.2], 160, 9, 1.6, False),
-    ("CamTwo", [0, 1.4, 0], 105, 13, 2.5, False),
+    ("CamTwo", [0, 1.4, 2.6], 100, 14, 2.5, False),
     ("CamThree", [0, 2.4, -4.5], -25, 10, 3.2, False),
-    ("CamFour", [0, 1.6, 4.6], 0, 7.2, 0.9, False),
+    ("CamFour", [0, 1.5, 4.9], 0, 6.2, 1.2, False),
     ("CamFiveSixSeven", [0, 1.6, 0], 150, 15, 4.5, True),
-    ("CamEight", [-1.05, 0.6, 3.2], 115, 3.6, 0.6, False),
-    ("CamNine", [0.65, 1.78, 5.2], 0, 1.2, 0.45, False),
+    ("CamEight", [-1.05, 0.6, 3.2], 115, 5, 1.0, False),
+    ("CamNine", [0.65, 1.75, 5.2], 50, 1.1, 0.45, False),
 ]
+# The engine view: behind the bus, over the open deck lid. It draws over the shared camera of
+# the paint, engine and horn views while the engine button has it shown.
+ENGINE_VIEW = ("EngineView", [0, 1.1, -5.6], -20, 4.5, 1.2, False)
 
 
-def view(field, focus, heading, distance, height, active):
+def view(field, focus, heading, distance, height, active, depth=10):
     pivot = {"name": "Pivot", "position": focus, "euler": [0, heading, 0],
              "components": [{"type": "RotateCamera", "fields": {"target": f"/Views/{field}/Pivot",
                                                                 "speed": 0.4}}]}
@@ -363,7 +367,7 @@ def view(field, focus, heading, distance, height, active):
         pivot["components"].append({"type": "RotateObject", "fields": {"speed": 8}})
     eye = {"name": "Eye", "position": [focus[0], focus[1] + height, focus[2] - distance],
            "components": [
-               {"type": "Camera", "fov": 50, "near": 0.05, "far": 400, "depth": 10,
+               {"type": "Camera", "fov": 50, "near": 0.05, "far": 400, "depth": depth,
                 "background": [0.05, 0.07, 0.1, 1]},
                {"type": "FollowRig", "body": "framing", "follow": f"/Views/{field}/Pivot",
                 "cameraDistance": distance, "height": height, "damping": 0.15,
@@ -465,7 +469,7 @@ def scene():
                              "intensity": 1.2, "range": 22}]},
             room,
             {"prefab": "prefabs/bus.json", "name": "Bus", "position": [0, 0.05, 0]},
-            {"name": "Views", "children": [view(*v) for v in VIEWS]},
+            {"name": "Views", "children": [view(*v) for v in VIEWS] + [view(*ENGINE_VIEW, 11)]},
             {"name": "HornSounds", "children": [
                 {"name": h, "components": [{"type": "AudioSource",
                                             "clip": f"sounds/horn{i + 1}.wav"}]}

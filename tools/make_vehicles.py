@@ -589,9 +589,9 @@ def bus_parts(hw, H, zf, zb, fa, ra, roof):
     two = rungs("Steps", hw + 0.16, 4.55, 0.05, 0.6, 0.7, 3, "Yellow", face_x=True)
     g.append(group("DriverLaddertwo", two["children"], active=False))
     # Body kits: side skirts between the axles.
-    kits = [("BusPartChrome", 0.4, 0.46, 0.02), ("BusPartRed", 0.28, 0.47, 0.06),
-            ("VehicleBlack", 0.3, 0.45, 0.08), ("BusPartGold", 0.4, 0.44, 0.02),
-            ("BusPartBlue", 0.25, 0.48, 0.12)]
+    kits = [("BusPartChrome", 0.3, 0.5, 0.05), ("BusPartRed", 0.22, 0.5, 0.08),
+            ("BusPartBlack", 0.25, 0.5, 0.1), ("BusPartGold", 0.34, 0.48, 0.04),
+            ("BusPartBlue", 0.2, 0.52, 0.14)]
     for i, (colour, lo, hi, out) in enumerate(kits):
         kids = []
         for sx, side in ((-1, "Left"), (1, "Right")):

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "garage/GaragManager.h"
+#include "garage/LiveryPick.h"
 #include "platform/render/TextureLoad.h"
-#include "platform/services/Gallery.h"
 
 namespace game {
 namespace {
@@ -756,6 +756,8 @@ void BusOnegaraj::PaintCheck() {
         livery = builtIn[Paints - 1].get();
     } else if (Paints == kCustomLivery) {
         PaintPath = Prefs().GetString("PaintPath");
+        // Until a picture has been picked there is nothing to load: the bus keeps its livery.
+        if (PaintPath.get().empty()) return;
         livery = engine::LoadPictureTexture("file:///" + PaintPath.get());
         if (!livery) return;  // logged; the bus keeps the livery it wears
     }
@@ -766,14 +768,13 @@ void BusOnegaraj::PaintCheck() {
 }
 
 void BusOnegaraj::PickImage(int /*maxSize*/) {
-    engine::Gallery::Permission permission =
-        engine::Gallery::PickImage("Select a PNG image", "image/png", [](const std::string& path) {
-            engine::Log::Info("Image path: " + path);
-            PaintPath = path;
-            Prefs().SetString("PaintPath", path);
-        });
-    engine::Log::Info(std::string("Permission result: ") +
-                      engine::Gallery::PermissionName(permission));
+    // The gallery drops the answer when this scene has gone, so `this` is still here.
+    PickLiveryImage("PaintPath", [this](const std::string& path) {
+        PaintPath = path;
+        // A player who takes longer than the chain below to choose would otherwise not see the
+        // picture until the garage opens again: once the switch is on, it goes on at once.
+        if (Paints == kCustomLivery) Invoke("PaintCheck", 0);
+    });
     LoadingText->SetActive(true);
     // The chain counts from the request and does not wait for the player's pick.
     Invoke("SkinSet", 1);

@@ -601,6 +601,32 @@ TEST_F(GarageTest, PickImageRunsItsChainWithoutAPick) {
     }
 }
 
+// A player who chooses after the chain has switched to the custom livery: until then there is
+// nothing to load and nothing goes wrong; the picture goes on as soon as it is picked.
+TEST_F(GarageTest, PickImageAnsweredAfterItsChainShowsThePictureAtOnce) {
+    const std::string picture = std::string(INTERCITY_TEST_ASSETS) + "/textures/controls/horn.png";
+    Load();
+    std::vector<std::string> errors;
+    int listener = engine::Log::AddListener([&](engine::LogLevel level, const std::string& l) {
+        if (level == engine::LogLevel::Error) errors.push_back(l);
+    });
+    engine::Gallery::SetPicker([](const engine::Gallery::Request&) {});  // the picker stays open
+    garage_->PickImage(0);
+    Run(2);
+    EXPECT_EQ(game::Prefs().GetInt("Paints"), 7);
+    EXPECT_EQ(Mat("BusMat")->mainTexture, garage_->BusTxtOne.get());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    engine::Gallery::Answer(picture);
+    Frame();
+    Frame();
+    engine::Gallery::SetPicker(nullptr);
+    engine::Log::RemoveListener(listener);
+    ASSERT_NE(Mat("BusMat")->mainTexture, nullptr);
+    EXPECT_EQ(Mat("BusMat")->mainTexture->source, "file:///" + picture);
+    EXPECT_EQ(Mat("LightMat")->emissionMap, Mat("BusMat")->mainTexture);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(GarageTest, CustomPanelButtonShowsAndHidesThePanel) {
     Load();
     garage_->CustomPanelbtn();
