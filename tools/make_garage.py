@@ -274,7 +274,7 @@ canvas = {
                                 for p in PANELS] + [
         engine_panel(), horn_panel(),
         text("Hint", "Choose a view above (1-9) to fit parts, paint the bus or pick its horns",
-             pos=(0, -150), size=(900, 40), font=24),
+             pos=(0, 276), size=(900, 30), font=22),
         dict(text("LoadingText", "Taking your picture over...", pos=(0, 140), size=(600, 50),
                   font=30, color=ACCENT), active=False),
     ] + arrows() + [
@@ -352,7 +352,7 @@ VIEWS = [  # field, focus, pivot heading (degrees), distance, height, shown at s
     ("CamFour", [0, 1.5, 4.9], 0, 6.2, 1.2, False),
     ("CamFiveSixSeven", [0, 1.6, 0], 150, 15, 4.5, True),
     ("CamEight", [-1.05, 0.6, 3.2], 115, 5, 1.0, False),
-    ("CamNine", [0.65, 1.75, 5.2], 50, 1.1, 0.45, False),
+    ("CamNine", [0.65, 1.75, 5.2], 155, 1.0, 0.35, False),
 ]
 # The engine view: behind the bus, over the open deck lid. It draws over the shared camera of
 # the paint, engine and horn views while the engine button has it shown.
