@@ -121,7 +121,7 @@ def hide(path):
     return {"hide": path}
 
 
-GROUPS = [  # menu bar: name, label, GaragManager operation, key, pad button
+GROUPS = [  # the menu bar's views: GaragManager operation, label, key
     ("Face", "Face", "1"), ("Side", "Side", "2"), ("Back", "Back", "3"), ("Dash", "Inside", "4"),
     ("Paint", "Paint", "5"), ("Engine", "Engine", "6"), ("Horn", "Horns", "7"),
     ("Tire", "Wheels", "8"), ("Steering", "Steering", "9")]
@@ -413,7 +413,6 @@ def garage_fields():
         bus = json.load(f)["object"]
     fields = mv.part_paths(bus, BUS + "/")
     fields.update({
-        "LeftMirrorCamera": "/Views/CamOne/Eye", "RightMirrorCamera": "/Views/CamOne/Eye",
         "BusMat": "BusPaint", "GlassMat": "BusGlass", "LightMat": "BusLight",
         "CustomPanel": "/LiveryScreen", "LoadingText": "/Canvas/LoadingText",
         "Face": "/Canvas/Face", "Side": "/Canvas/Side", "Back": "/Canvas/Back", "In": "/Canvas/In",
