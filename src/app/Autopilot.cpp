@@ -40,9 +40,9 @@ struct VehicleInfo {
     float lateralG;     // how hard it may corner, m/s2
 };
 const VehicleInfo kVehicles[] = {
-    {"bus", "the bus", 62, 1.8f}, {"truck", "the truck", 60, 1.8f},
-    {"tuk", "the tuk", 45, 2.2f}, {"bus2", "the second bus", 62, 1.8f},
-    {"van", "the van", 70, 2.6f},
+    {"bus", "the bus", 62, 1.3f}, {"truck", "the truck", 60, 1.3f},
+    {"tuk", "the tuk", 45, 1.8f}, {"bus2", "the second bus", 62, 1.3f},
+    {"van", "the van", 70, 2.0f},
 };
 
 // Seconds of game time.
@@ -323,24 +323,35 @@ float Autopilot::SteerAngle() const {
     return best;
 }
 
-// The fastest speed (m/s) from which the vehicle can still slow for every bend ahead.
+// The fastest speed (m/s) from which the vehicle can still slow for every bend ahead. A bend
+// is measured as the change of heading over the next stretch of lane, so that a kink of a
+// few points counts as the sharp corner it is.
 float Autopilot::TargetSpeed(float speedMs) const {
     const VehicleInfo& info = kVehicles[trip_.vehicle - 1];
     float target = info.topKmh / 3.6f;
     float horizon = 40 + speedMs * speedMs / (2 * kBrakeDecel);
+    auto heading = [&](size_t i) {
+        Vec3 d = lane_[i + 1] - lane_[i];
+        return std::atan2(d.x, d.z);
+    };
+    constexpr float kStretch = 8;  // metres over which a bend is measured
     float run = 0;
-    for (size_t i = along_ + 1; i + 1 < lane_.size() && run < horizon; ++i) {
-        Vec3 a = lane_[i] - lane_[i - 1], b = lane_[i + 1] - lane_[i];
-        float la = std::hypot(a.x, a.z), lb = std::hypot(b.x, b.z);
-        run += la;
-        if (la < 1e-3f || lb < 1e-3f) continue;
-        float turn = std::fabs(std::atan2(a.x * b.z - a.z * b.x, a.x * b.x + a.z * b.z));
-        float curvature = turn / (0.5f * (la + lb));
-        if (curvature < 1e-4f) continue;
-        float corner = std::sqrt(info.lateralG / curvature);
-        target = std::min(target, std::sqrt(corner * corner + 2 * kBrakeDecel * run));
+    for (size_t i = along_; i + 1 < lane_.size() && run < horizon; ++i) {
+        float stretch = 0;
+        size_t j = i;
+        while (j + 2 < lane_.size() && stretch < kStretch)
+            stretch += Flat(lane_[j + 1], lane_[j]), ++j;
+        if (j > i && stretch > 0.5f) {
+            float turn = std::remainder(heading(j) - heading(i), 2 * 3.14159265f);
+            float curvature = std::fabs(turn) / std::max(stretch, kStretch);
+            if (curvature > 1e-4f) {
+                float corner = std::sqrt(info.lateralG / curvature);
+                target = std::min(target, std::sqrt(corner * corner + 2 * kBrakeDecel * run));
+            }
+        }
+        run += Flat(lane_[i + 1], lane_[i]);
     }
-    return std::max(target, 3.0f);
+    return std::max(target, 2.5f);
 }
 
 void Autopilot::Drive() {
@@ -394,7 +405,10 @@ void Autopilot::Drive() {
     float best = 1e9f;
     size_t bestAt = along_;
     Vec3 onLane = lane_[along_];
-    for (size_t i = along_; i + 1 < lane_.size() && i < along_ + 40; ++i) {
+    // Only a few metres on: where the lane doubles back, its far leg lies close by too.
+    float searched = 0;
+    for (size_t i = along_; i + 1 < lane_.size() && (searched < 12 || i < along_ + 2); ++i) {
+        searched += Flat(lane_[i + 1], lane_[i]);
         Vec3 a = lane_[i], b = lane_[i + 1], ab = b - a;
         float len2 = ab.x * ab.x + ab.z * ab.z;
         float u = len2 > 0 ? ((pos.x - a.x) * ab.x + (pos.z - a.z) * ab.z) / len2 : 0;
