@@ -12,6 +12,7 @@
 #include "driving/SpeedoMeter.h"
 #include "driving/Wheel.h"
 #include "driving/WiperScript.h"
+#include "frontend/FrontendClasses.h"
 #include "frontend/HomeScript.h"
 #include "garage/GarageClasses.h"
 #include "lights/LightClasses.h"
@@ -33,6 +34,7 @@
 #include "routes/PolonnaruwaN.h"
 #include "routes/PuttalamN.h"
 #include "routes/RouteSelect.h"
+#include "routes/TourClasses.h"
 #include "routes/TrincomaleeN.h"
 #include "routes/transfers/TransferClasses.h"
 #include "routes/VavuniyaN.h"
@@ -88,6 +90,8 @@ void RegisterGameClasses() {
     game::RegisterPassengerClasses();
     game::RegisterEarningsClasses();
     game::RegisterTransferClasses();
+    game::RegisterFrontendClasses();
+    game::RegisterTourClasses();
 }
 
 }  // namespace app
