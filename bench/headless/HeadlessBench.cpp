@@ -96,17 +96,15 @@ double RegionSceneSpeed(int scene, double seconds) {
     double driven = 0;
     const double start = e.time();
     const long long steps = e.physicsSteps();
-    double cpu = 0;
+    const double cpu = CpuNow();
     while (e.time() < start + seconds) {
-        const double t = CpuNow();
         e.Frame(engine::Engine::kHeadlessFrame);
-        cpu += CpuNow() - t;
         if (bus) {
             driven += (bus->position() - at).Length();
             at = bus->position();
         }
     }
-    const double speed = (e.time() - start) / cpu;
+    const double speed = (e.time() - start) / (CpuNow() - cpu);
     std::printf(
         "  %lld physics steps of 0.02 s in %.0f s of game time; the bus drove %.0f m and "
         "ends at %.0f km/h\n",
