@@ -108,8 +108,9 @@ Autopilot::Autopilot(const AutoplayTrip& trip, std::ostream& out)
     : trip_(trip), out_(out), trace_(std::getenv("INTERCITY_AUTOPLAY_TRACE") != nullptr) {}
 
 bool Autopilot::BeforeFrame() {
-    if (done_) return false;
     Engine& e = Engine::Get();
+    // In the window the menu stays a moment after a completed trip, the fare in its corner.
+    if (done_) return code_ == 0 && linger_ > 0 && e.unscaledTime() < doneAt_ + linger_;
     if (!e.scene()) return true;
     double now = e.time();
     if (startGame_ < 0) {
@@ -127,7 +128,7 @@ bool Autopilot::BeforeFrame() {
         int index = e.ActiveSceneIndex();
         if (index == 0 && panelPressed_) {
             Finish();
-            return false;
+            return linger_ > 0;
         }
         if (phase_ == Phase::Region || phase_ == Phase::Arrived) {
             if (index == 0) {
@@ -158,7 +159,7 @@ bool Autopilot::BeforeFrame() {
             ReleaseAll();
             if (!panelPressed_ && Usable("CompletePanel.MainMenuBtn")) {
                 // A moment to read the panel, then its button, as a player would.
-                if (now - phaseSince_ > 16.5) {
+                if (now - phaseSince_ > 16.5 + linger_ / 2) {
                     Click("CompletePanel.MainMenuBtn");
                     panelPressed_ = true;
                 }
@@ -586,6 +587,7 @@ void Autopilot::Finish() {
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
     float fare = engine::TheStore().GetFloat("Score") - scoreBefore_;
+    doneAt_ = e.unscaledTime();
     result_ = "completed " + TownLabel(trip_.from) + " -> " + TownLabel(trip_.to) + ": fare " +
               Fixed(fare, 0) + ", " + Fixed(e.time() - startGame_, 1) + " s game time, " +
               Fixed(wall, 1) + " s wall time";

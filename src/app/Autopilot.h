@@ -39,6 +39,8 @@ public:
     // Called before each frame. False once the trip is over, either way.
     bool BeforeFrame();
     bool finished() const { return done_; }
+    // Seconds to dwell on the completion panel and then on the menu, for a watcher.
+    void SetLinger(double seconds) { linger_ = seconds; }
     int exitCode() const { return code_; }
     // The last line: "completed ..." or "failed ...".
     const std::string& result() const { return result_; }
@@ -99,6 +101,7 @@ private:
     float steerPerAxis_ = 30;  // degrees of wheel steer for a full axis, learned on the way
     float axis_ = 0;
     std::vector<std::string> held_;
+    double linger_ = 0, doneAt_ = 0;
     bool trace_ = false;  // a line a second on how it drives, for tuning
     double lastTrace_ = -10;
 };

@@ -98,6 +98,7 @@ std::function<bool()> StartAt(int scene) {
 
 int RunAutoplayInWindow(const Options& o, const app::AutoplayTrip& trip) {
     app::Autopilot pilot(trip, std::cout);
+    pilot.SetLinger(6);
     int code = RunDesktop(o.pictures, [&pilot] { return pilot.BeforeFrame(); });
     if (!pilot.finished()) {
         std::cout << "failed " << game::RouteNetwork::TownName(trip.from) << " -> "
