@@ -135,6 +135,8 @@ void DesktopInput::Tick(Scene* scene) {
     if (repressIn_ == 0 || --repressIn_ > 0 || !scene) return;
     for (const std::string& name : heldKeys_) Ui::DispatchKey(*scene, name, true, false);
     for (const std::string& name : heldPad_) Ui::DispatchKey(*scene, name, true, true);
+    for (auto& [id, at] : stillDown_) pointers_.Down(*scene, id, at);
+    stillDown_.clear();
 }
 
 void DesktopInput::Handle(const SDL_Event& ev, Scene* scene) {

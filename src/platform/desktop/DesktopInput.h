@@ -33,12 +33,12 @@ public:
     void BeforeFrame(float dt);
     // Focus lost: every held key, button and pointer lets go.
     void ReleaseAll(Scene* scene);
-    // A new scene: pointers start afresh; a key or pad button still held presses the new
+    // A new scene: a pointer, key or pad button still held presses the new
     // scene's controls bound to it once the scene has started (its panels set up), so that
     // letting go of it releases them: a held accelerator carries its throttle into the next
     // region and must still be let go there.
     void SceneLoaded() {
-        pointers_.Forget();
+        stillDown_ = pointers_.Forget();
         repressIn_ = 2;
     }
     // Every frame, before the frame runs.
@@ -58,7 +58,8 @@ private:
     int FingerId(SDL_FingerID f, bool create);
 
     float w_ = 1280, h_ = 720, sx_ = 1, sy_ = 1;
-    int repressIn_ = 0;  // frames until held keys press the new scene's controls
+    int repressIn_ = 0;              // frames until held keys press the new scene's controls
+    std::map<int, Vec2> stillDown_;  // pointers held through a scene load, and where
     bool pointerBlocked_ = false;
     bool mouseIn_ = false;
     Vec2 mouse_;

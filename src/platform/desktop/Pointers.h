@@ -18,8 +18,14 @@ public:
     void Down(Scene& scene, int id, Vec2 p);
     void Move(int id, Vec2 p);
     void Up(int id, Vec2 p);
-    // The scene went away: forget what the pointers held, telling nobody.
-    void Forget() { held_.clear(); }
+    // The scene went away: forget what the pointers held, telling nobody. Returns where each
+    // pointer still down was, so that it can press the new scene's control there.
+    std::map<int, Vec2> Forget() {
+        std::map<int, Vec2> at;
+        for (auto& [id, h] : held_) at[id] = h.last;
+        held_.clear();
+        return at;
+    }
     bool Holds(int id) const { return held_.count(id) > 0; }
 
 private:

@@ -185,3 +185,34 @@ TEST(VirtualPadFile, StepsAreReadInTimeOrderAndBadLinesRefused) {
         EXPECT_NE(why.find("line 2"), std::string::npos) << why;
     }
 }
+
+// A key and a finger held while the scene changes (an accelerator held through a transfer into
+// the next region) press the new scene's control once it has started, so letting go of them
+// releases it there.
+TEST_F(InputDevices, ControlsHeldThroughASceneLoadPressTheNewScenesControls) {
+    const char* held =
+        R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+  {"name": "Pedal", "rect": {"anchor": [0.5, 0.5], "size": [200, 100]},
+   "components": [{"type": "Image"}, {"type": "Button", "keys": ["W"]}]}]}]})";
+    std::unique_ptr<Scene> first = SceneLoader::LoadText(held, "first.json", Engine::Get());
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    key.key.keysym.sym = SDLK_w;
+    input_.Handle(key, first.get());
+    input_.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f), first.get());
+    ASSERT_TRUE(first->Find("Canvas/Pedal")->GetComponent<Button>()->pressed());
+
+    std::unique_ptr<Scene> next = SceneLoader::LoadText(held, "next.json", Engine::Get());
+    Button* pedal = next->Find("Canvas/Pedal")->GetComponent<Button>();
+    input_.SceneLoaded();
+    input_.Tick(next.get());
+    EXPECT_FALSE(pedal->pressed()) << "pressed before the new scene has started";
+    input_.Tick(next.get());
+    EXPECT_TRUE(pedal->pressed());
+
+    key.type = SDL_KEYUP;
+    input_.Handle(key, next.get());
+    input_.Handle(Finger(SDL_FINGERUP, 0.5f, 0.5f), next.get());
+    EXPECT_FALSE(pedal->pressed());
+}
