@@ -2,10 +2,12 @@
 # The game with a damaged store or data folder, or a livery picture that cannot be used: it
 # keeps running and says what is wrong in one error line.
 #   game_faults.sh GAME WORK_DIR CASE [FIXTURES]
-# CASE: corrupt_store, readonly_folder, blocked_folder, missing_folder, full_disk (exit 77 when a
-# small tmpfs cannot be mounted without root), livery (FIXTURES holds the bad pictures).
+# CASE: corrupt_store, readonly_folder, blocked_folder, missing_folder, full_disk, livery
+# (FIXTURES holds the bad pictures). The read-only folder and the full disk are mounts in a user
+# namespace (a small tmpfs for the disk); where there are none the case is skipped (exit 77).
 set -u
 game="$1"; work="$2"; case="$3"; fixtures="${4:-}"
+[[ -n "$fixtures" ]] && fixtures="$(cd "$fixtures" && pwd)"
 rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "FAIL ($case): $*"; exit 1; }
@@ -45,16 +47,26 @@ corrupt_store)
   ;;
 readonly_folder)
   script "store set Score 7"
-  chmod 555 "$data"
-  # Root writes anywhere, so the game runs as nobody.
-  as=()
-  if [[ "$(id -u)" == 0 ]]; then
-    chmod 755 "$work"
-    chmod 644 "$data"/*
-    as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # A read-only mount of the folder binds root too; without one, plain permissions do for
+  # anyone but root.
+  if unshare --user --map-root-user --mount true 2>/dev/null; then
+    export -f run_menu one_error fail
+    export game work case data
+    unshare --user --map-root-user --mount bash -c '
+      mount --bind "$data" "$data" && mount -o remount,bind,ro "$data" ||
+        { echo "SKIP: cannot mount the folder read-only"; exit 77; }
+      run_menu "$game"
+      one_error "$data"' || exit $?
+  elif [[ "$(id -u)" != 0 ]]; then
+    chmod 555 "$data"
+    run_menu "$game"
+    chmod 755 "$data"
+    one_error "$data"
+  else
+    echo "SKIP: root without user namespaces cannot be kept from writing"
+    exit 77
   fi
-  run_menu "${as[@]}" "$game"
-  one_error "$data"
+  script "expect store Score == 7"
   ;;
 blocked_folder)
   echo "not a folder" >"$work/file"
@@ -93,8 +105,9 @@ full_disk)
   ;;
 livery)
   # Each bad picture as the bus's custom livery in the garage: one error naming the file, the
-  # garage goes on, and the picture is not tried again while it stays as it is.
-  for png in "$fixtures"/*.png; do
+  # garage goes on, and the picture is not tried again while it stays as it is. One was picked
+  # and has gone since.
+  for png in "$fixtures"/*.png "$work/deleted since it was picked.png"; do
     data="$work/data-$(basename "$png" .png)"
     script "store set Paints 7" "store set PaintPath \"$png\"" "load 1" "frames 2" \
       "expect log error \"$(basename "$png")\"" "frames 60" "expect nolog error" \
