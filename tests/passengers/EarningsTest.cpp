@@ -106,7 +106,10 @@ TEST_F(EarningsTest, TheMainMenuButtonPaysAHundredARoadSegmentAndReturnsToTheMen
     for (const FareCase& c : cases) {
         SCOPED_TRACE("route " + std::to_string(c.route));
         Prefs().Clear();
-        if (Engine::Get().ActiveSceneIndex() != 3) Load("earnings.json");
+        if (Engine::Get().ActiveSceneIndex() != 3) {
+            Load("earnings.json");
+            panel = engine::FindObjectOfType<CompletePanel>();  // the last one went with its scene
+        }
         game::RouteSelect::RouteNumber = c.route;
         Stored(250);
         EXPECT_EQ(Text("Canvas/Fare"), std::to_string(static_cast<int>(c.fare)));
