@@ -8,6 +8,12 @@ import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the tools
 import island  # noqa: E402
+import pause_ui  # noqa: E402
+
+try:
+    import services_ui  # noqa: E402
+except ImportError:
+    services_ui = None
 
 OUT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'scenes', 'intercity', 'menu.json')
 
@@ -126,6 +132,15 @@ main_page = panel("MainPage", [
            anchor=(1, 1), pivot=(1, 1), keys=["S"], pad=["x"], tip="S"),
     button("TestPlayButton", "Play offline", "TestPlay", (30, 30), size=(220, 50), anchor=(0, 0),
            pivot=(0, 0), keys=["T"], tip="T: play without the connection check"),
+    # The other two editions, each with a way back here from its own menu.
+    {"name": "Editions", "rect": rect((0, 1), (30, -30), (300, 176), pivot=(0, 1)), "children": [
+        text("Label", "More ways to play", pos=(0, -15), size=(300, 30), anchor=(0.5, 1), font=22,
+             color=ACCENT),
+        pause_ui.edition_button("classic", (0, -44), words="Classic: eleven towns", keys=["C"],
+                                tip="The eleven-town edition with its two-bus garage (C)"),
+        pause_ui.edition_button("tours", (0, -110), words="City tours", keys=["O"],
+                                tip="Guided tours of the city's sights (O)"),
+    ]},
 ])
 
 
@@ -408,6 +423,7 @@ scene = {
         showroom,
         canvas,
         {"name": "ErrorSound", "components": [{"type": "AudioSource", "clip": "sounds/error.wav"}]},
+        pause_ui.edition_switch(),
         {"name": "Menu", "components": [{
             "type": "HomeScript",
             "fields": {
@@ -465,6 +481,9 @@ scene = {
                 **{n: f"Canvas/DestinationMap/{n}" for n in FARE_NAMES})}]},
     ],
 }
+
+if services_ui:
+    scene["objects"] += services_ui.menu_objects()
 
 if __name__ == '__main__':
     os.makedirs(os.path.dirname(OUT), exist_ok=True)

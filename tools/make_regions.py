@@ -21,12 +21,17 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 import driven_bus  # noqa: E402
+import pause_ui  # noqa: E402
 import ui_kit as ui  # noqa: E402
 
 try:
     import driven_pedal  # noqa: E402
 except ImportError:
     driven_pedal = None
+try:
+    import services_ui  # noqa: E402
+except ImportError:
+    services_ui = None
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets')
 OUT = os.path.join(ROOT, 'scenes', 'regions')
@@ -927,6 +932,7 @@ class Region:
         self.country()
         self.driving()
         self.stops()
+        self.front_end()
         return {"scene": self.label,
                 "materials": self.materials(),
                 # A light haze of the scene's own, which the clear steps of the day keep.
@@ -1025,6 +1031,15 @@ class Region:
                 "ControlCanvas": "/DriveCanvas", "Trigger": "/EndPoint", "Panel": COMPLETE}},
             {"type": "GettingPassengers", "fields": {
                 f: f"/BusStand/Queue/Walker{i}" for i, f in enumerate(WALKER_NAMES, 1)}}]))
+
+    def front_end(self):
+        """Pause, the picture the region opens behind while the controls wait, and the first-run
+        panel; the quality stays as the main menu set it. Then the platform services' pieces."""
+        drive = next(o for o in self.objects if o["name"] == "DriveCanvas")
+        pause_ui.hold_controls(drive)
+        self.objects += pause_ui.driving_objects(title=self.label, graphic_scene=False)
+        if services_ui:
+            self.objects += services_ui.driving_objects()
 
     def materials(self):
         r = random.Random(2000 + self.number)
