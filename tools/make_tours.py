@@ -247,8 +247,9 @@ class City(mr.Region):
                 "type": "TriggerTwo", "fields": {
                     "TriggerSecond": f"{path}/Second", "NormalMan": f"{path}/NormalMan",
                     "AnimMan": f"{path}/AnimMan"}}))
-            g = r.side(SECOND_AT + 6, -(mr.ROAD_WIDTH / 2 + 1.5))
-            facing = r.yaw(SECOND_AT, inwards=True) - 90
+            # On the kerb of the lane the bus comes along, facing the road.
+            g = r.side(SECOND_AT + 6, mr.ROAD_WIDTH / 2 + 1.5)
+            facing = mr.yaw_of(g, r.point(SECOND_AT + 6))
             children.append(self.guide("NormalMan", g, facing, False, True))
             children.append(self.guide("AnimMan", g, facing, True, False))
             self.keepout.append((g[0], g[1], 3))
