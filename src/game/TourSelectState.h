@@ -1,5 +1,5 @@
-// The city tour being driven: 0 none, 1 to 3 a tour. The tour chooser writes it; until it
-// exists nothing does, and the tour reward reads 0.
+// The city tour being driven: 0 none, 1 to 3 a tour. The tour chooser writes it; the tour
+// scene's guide and the tour reward read it.
 #pragma once
 
 #include "game/Game.h"
