@@ -137,9 +137,9 @@ main_page = panel("MainPage", [
         text("Label", "More ways to play", pos=(0, -15), size=(300, 30), anchor=(0.5, 1), font=22,
              color=ACCENT),
         pause_ui.edition_button("classic", (0, -44), words="Classic: eleven towns", keys=["C"],
-                                tip="The eleven-town edition with its two-bus garage (C)"),
+                                tip="The eleven-town edition with its two-bus garage"),
         pause_ui.edition_button("tours", (0, -110), words="City tours", keys=["O"],
-                                tip="Guided tours of the city's sights (O)"),
+                                tip="Guided tours of the city's sights"),
     ]},
 ])
 

@@ -47,9 +47,10 @@ def pause_canvas():
     """The pause button, its hint and the pause menu. The button hides itself while the menu is
     up, so that Escape and the pad's Start only resume then."""
     button = ui.button("PauseBtn", "II", ["ResumeMenu.pauseBtn", {"hide": PAUSE + "/PauseBtn"}],
-                       (0, -14), (84, 56), anchor=(0.5, 1), pivot=(0.5, 1), keys=["Escape"],
-                       pad=["start"], tip="Pause (Escape)", font=30)
-    hint = {"name": "PauseHint", "rect": ui.rect((0.5, 1), (0, -78), (300, 40), pivot=(0.5, 1)),
+                       (14, -14), (64, 52), anchor=(0, 1), pivot=(0, 1), keys=["Escape"],
+                       pad=["start"], tip="Pause", font=30)
+    # In the corner over the left mirror's view, clear of the vehicles' panels.
+    hint = {"name": "PauseHint", "rect": ui.rect((0, 1), (86, -20), (260, 40), pivot=(0, 1)),
             "components": [{"type": "Image", "color": ui.PANEL, "rounded": True}],
             "children": [ui.label("Escape pauses the game", font=20)]}
     menu = {"name": "PauseMenu", "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
@@ -62,11 +63,11 @@ def pause_canvas():
                      ui.button("Resume", "Resume", ["ResumeMenu.CancelBtn",
                                                     {"show": PAUSE + "/PauseBtn"}],
                                (0, 45), (320, 68), keys=["Escape"], pad=["start"],
-                               color=ui.ACCENT, tip="Back to the road (Escape)"),
+                               color=ui.ACCENT, tip="Back to the road"),
                      ui.button("Restart", "Restart", "ResumeMenu.Restart", (0, -40), (320, 64),
-                               keys=["F5"], tip="Start this region again (F5)"),
+                               keys=["F5"], tip="Start this region again"),
                      ui.button("MainMenu", "Main menu", "ResumeMenu.MainMenu", (0, -120),
-                               (320, 64), keys=["Home"], tip="Leave the trip (Home)"),
+                               (320, 64), keys=["Home"], tip="Leave the trip"),
                  ]}]}
     # Above the region's own panels, so that pausing works through boarding and loading.
     return canvas("PauseCanvas", 20, [button, hint, menu])
@@ -97,7 +98,7 @@ def first_run_canvas():
                                   color=ui.ACCENT)] + rows + [
                  ui.button("Ok", "Got it", "OpenPanelSet.PanelBtn", (0, -226), (260, 60),
                            keys=["Return"], pad=["a"], color=ui.ACCENT,
-                           tip="Close; it will not show again (Enter)")]}
+                           tip="Close; it will not show again")]}
     return canvas("FirstRunCanvas", 18, [panel])
 
 
