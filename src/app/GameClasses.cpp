@@ -37,6 +37,7 @@
 #include "routes/TourClasses.h"
 #include "routes/TrincomaleeN.h"
 #include "routes/transfers/TransferClasses.h"
+#include "services/ServiceClasses.h"
 #include "routes/VavuniyaN.h"
 #include "weather/WeatherClasses.h"
 
@@ -92,6 +93,7 @@ void RegisterGameClasses() {
     game::RegisterTransferClasses();
     game::RegisterFrontendClasses();
     game::RegisterTourClasses();
+    game::RegisterServiceClasses();
 }
 
 }  // namespace app

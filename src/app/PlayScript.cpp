@@ -528,17 +528,22 @@ struct PlayScriptRunner::Impl {
         else if (w.size() == 3 && w[1] == "can-show")
             a.canShow = BoolWord(w[2]);
         else if (w.size() == 4 && w[1] == "reward")
-            a.rewardType = Unquote(w[2]), a.rewardAmount = static_cast<int>(Num(w[3]));
+            a.rewardType = Unquote(w[2]), a.rewardAmount = Num(w[3]);
         else if (w.size() == 3 && w[1] == "consent" &&
                  (w[2] == "required" || w[2] == "not-required"))
             a.consentRequired = w[2] == "required";
+        else if (w.size() == 4 && w[1] == "consent" && w[2] == "error")
+            a.consentError = Unquote(w[3]);
+        else if (w.size() == 4 && w[1] == "form" && w[2] == "error")
+            a.formError = Unquote(w[3]);
         else if (w.size() == 3 && w[1] == "form" && (w[2] == "available" || w[2] == "none"))
             a.formAvailable = w[2] == "available";
         else
             throw Fail{
                 "usage: ads load ok | ads load error \"TEXT\" | ads can-show true|false | ads "
                 "reward \"TYPE\" N | "
-                "ads consent required|not-required | ads form available|none"};
+                "ads consent required|not-required | ads form available|none | ads consent|form "
+                "error \"TEXT\" (\"\" for none)"};
     }
 
     void Dump(const Words& w) {

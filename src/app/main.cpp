@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/PhysicsScene.h"
+#include "platform/services/Gallery.h"
 #include "platform/services/Platform.h"
 #include "platform/store/Store.h"
 
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
 
     if (o.dataDir.empty()) o.dataDir = app::DefaultDataDir();
     if (o.pictures.empty()) o.pictures = app::DefaultPicturesDir();
+    engine::Gallery::SetPicturesDir(o.pictures);
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
     const bool logFile = engine::Log::OpenFile(o.dataDir + "/intercity.log");

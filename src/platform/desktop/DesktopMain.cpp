@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/desktop/AdvertCards.h"
 #include "platform/desktop/AudioOut.h"
 #include "platform/desktop/DebugOverlay.h"
 #include "platform/desktop/DesktopInput.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/services/Ads.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Screen.h"
@@ -142,6 +144,7 @@ private:
     DesktopInput input_;
     VirtualPad pad_;
     GalleryPicker picker_;
+    AdvertCards adverts_;
     GameObject* hovered_ = nullptr;
     float hoverSeconds_ = 0;
     bool drawn_ = false;
@@ -228,6 +231,9 @@ bool Shell::Open() {
     // The player picks from the pictures folder here; there is no permission to ask for.
     Gallery::SetPermission(Gallery::Permission::Granted);
     Gallery::SetPicker([this](const Gallery::Request& r) { picker_.Open(r); });
+    Ads::SetCardShower([this](const Ads::Card& card, std::function<void(bool)> closed) {
+        adverts_.Open(card, std::move(closed));
+    });
     return true;
 }
 
@@ -236,6 +242,8 @@ Shell::~Shell() {
     Screen::SetReader(nullptr);
     Application::SetUrlOpener(nullptr);
     Gallery::SetPicker(nullptr);
+    Ads::SetCardShower(nullptr);
+    adverts_.Close();
     picker_.Close();  // its thumbnails go while the GL context is there
     input_.Close();
     audio_.Close();
@@ -263,7 +271,9 @@ void Shell::ToggleFullscreen() {
 
 void Shell::Events(Scene* scene) {
     ImGuiIO& io = ImGui::GetIO();
-    input_.SetPointerBlocked((overlay_.visible || picker_.IsOpen()) && io.WantCaptureMouse);
+    // An advert card covers the game: no pointer reaches the controls under it.
+    input_.SetPointerBlocked(adverts_.IsOpen() ||
+                             ((overlay_.visible || picker_.IsOpen()) && io.WantCaptureMouse));
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         ImGui_ImplSDL2_ProcessEvent(&ev);
@@ -405,6 +415,7 @@ void Shell::Draw(Scene& scene) {
     f.textureId = [this](Texture* t) { return rendererOk_ ? renderer_->TextureId(t) : 0u; };
     painter_.Draw(order, f, ImGui::GetBackgroundDrawList());
     picker_.Draw(static_cast<float>(w), static_cast<float>(h));
+    adverts_.Draw(static_cast<float>(w), static_cast<float>(h), e.unscaledDeltaTime());
     overlay_.Draw(scene, {w, h, renderer_->drawnLastFrame(), renderer_->culledLastFrame(),
                           renderer_->outsideViewLastFrame()});
 
@@ -420,6 +431,7 @@ void Shell::SceneLoaded(Scene& scene) {
     audio_.SceneLoaded();
     input_.SceneLoaded();
     picker_.Close();  // the scene that asked has gone
+    adverts_.Close();
     hovered_ = nullptr;
     hoverSeconds_ = 0;
 }

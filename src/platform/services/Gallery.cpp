@@ -66,6 +66,21 @@ const char* PermissionName(Permission p) {
     return "Denied";
 }
 
+namespace {
+std::string& ThePicturesDir() {
+    static std::string dir;
+    return dir;
+}
+}  // namespace
+
+void SetPicturesDir(const std::string& dir) {
+    ThePicturesDir() = dir;
+}
+
+const std::string& PicturesDir() {
+    return ThePicturesDir();
+}
+
 void SetPicker(Picker picker) {
     S().picker = std::move(picker);
 }

@@ -1,5 +1,7 @@
 #include "platform/services/StandIns.h"
 
+#include "platform/services/ServiceSettings.h"
+
 namespace engine {
 
 namespace Gallery {
@@ -27,6 +29,11 @@ Permission GetPermission() {
 namespace Ads {
 Answers& Current() {
     static Answers a;
+    static bool read = false;
+    if (!read) {
+        read = true;
+        ServiceSettings::Get();
+    }
     return a;
 }
 }  // namespace Ads

@@ -25,10 +25,14 @@ struct Answers {
     std::string loadError;
     bool canShow = true;
     std::string rewardType = "coins";
-    int rewardAmount = 1;
-    bool consentRequired = false;
+    double rewardAmount = 1;
+    bool consentRequired =
+        false;  // the consent status: required, or not (obtained) once a form closed
     bool formAvailable = false;
+    std::string consentError;  // the consent update's error; empty: none
+    std::string formError;     // the consent form's load error; empty: none
 };
+// The first call applies the answers of the service settings (ServiceSettings.h).
 Answers& Current();
 }  // namespace Ads
 
