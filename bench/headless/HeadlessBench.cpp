@@ -63,7 +63,7 @@ double Median(std::vector<double> v) {
 
 // ---- simulation speed ----
 
-// Game seconds per wall second of the region scene with the bus driving off from its stand and
+// Game seconds per second of processor time of the region scene with the bus driving off from its stand and
 // every loop it has running: lamp rows in LED mode, indicators, head and cabin lights, wipers,
 // the engine and the day cycle.
 double RegionSceneSpeed(int scene, double seconds) {
@@ -200,6 +200,8 @@ std::pair<double, double> TimedCalls(int pending, const fs::path& dir) {
 
 // ---- store ----
 
+volatile long gSink;  // keeps the timed reads from being optimised away
+
 // Median microseconds of a committed write through the store, of a bare SQLite upsert with the
 // same journal and sync settings, and nanoseconds a read.
 struct StoreFigures {
@@ -228,7 +230,7 @@ StoreFigures StoreSpeed(const fs::path& dir, int writes) {
         const double t = CpuNow();
         for (int i = 0; i < reads; ++i) sum += store.GetInt(keys[i & 1]);
         f.readNs = (CpuNow() - t) * 1e9 / reads;
-        if (sum == 42) std::printf(" ");
+        gSink = sum;
     }
     sqlite3* db = nullptr;
     sqlite3_open(barePath.c_str(), &db);
