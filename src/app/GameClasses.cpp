@@ -23,6 +23,7 @@
 #include "routes/BusAdd.h"
 #include "routes/CarAdd.h"
 #include "routes/CarSelect.h"
+#include "routes/ElevenTownClasses.h"
 #include "routes/JaffnaN.h"
 #include "routes/KandyN.h"
 #include "routes/KilinochchiN.h"
@@ -93,6 +94,7 @@ void RegisterGameClasses() {
     game::RegisterTransferClasses();
     game::RegisterFrontendClasses();
     game::RegisterTourClasses();
+    game::RegisterElevenTownClasses();
     game::RegisterServiceClasses();
 }
 

@@ -1,0 +1,20 @@
+// The Batticaloa region of the eleven-town trips: at start, shows the one piece for the way the
+// chosen route passes Batticaloa (hiding the other), and the end point when the trip ends here.
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+class BattiCalos : public Behaviour {
+public:
+    int N = 0;  // the route number read at scene start
+    ObjectRef BP, PB;
+    ObjectRef Trigger;
+
+    void Start() override;
+
+    static void Describe(ClassInfo<BattiCalos>& c);
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// The Kandy region of the eleven-town trips: at start, shows the one piece for the way the chosen
+// route passes Kandy (hiding the other), and the end point when the trip ends here.
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+class Kandys : public Behaviour {
+public:
+    int N = 0;  // the route number read at scene start
+    ObjectRef KM, MK;
+    ObjectRef Trigger;
+
+    void Start() override;
+
+    static void Describe(ClassInfo<Kandys>& c);
+};
+
+}  // namespace game
