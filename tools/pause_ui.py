@@ -1,8 +1,8 @@
 """What every driving scene carries from the front end, for the scene programs to import: the
 pause button and its menu (ResumeMenu), the picture the scene opens behind while its controls
 wait (CanvasSet), the pause hint that goes after a few seconds (LoadingImage), the first-run
-panel that explains the controls (OpenPanelSet) and the quality chosen in the settings menu
-(GraphicScene).
+panel that explains the controls (OpenPanelSet) and, where asked, the quality chosen on the
+classic settings page (GraphicScene).
 
     import pause_ui
     objects += pause_ui.driving_objects(title="Jaffna")
@@ -102,14 +102,14 @@ def first_run_canvas():
     return canvas("FirstRunCanvas", 18, [panel])
 
 
-def driving_objects(title="Loading...", control_canvas="/DriveCanvas", graphic_scene=True,
+def driving_objects(title="Loading...", control_canvas="/DriveCanvas", graphic_scene=False,
                     first_run=True):
     """The front end's objects of a driving scene, to append to its root objects.
 
     title: the big line of the loading picture (the region's name, say).
     control_canvas: the path of the root object whose Canvas holds the driving controls.
-    graphic_scene: apply the settings menu's quality at scene start (the classic and tour
-    editions; the intercity regions keep the main menu's quality).
+    graphic_scene: apply the classic settings page's quality at scene start (GraphicScene); off,
+    the scene keeps the quality the last menu applied, as the intercity regions and the tour do.
     first_run: carry the first-run panel."""
     front = [
         {"type": "ResumeMenu", "fields": {"Image": PAUSE + "/PauseMenu"}},
