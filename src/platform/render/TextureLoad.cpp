@@ -161,7 +161,8 @@ bool LoadTexturePixels(const std::string& path, Texture& t, std::string& why,
 
     unsigned char* pixels = stbi_load_from_memory(data.data(), len, &w, &h, &channels, 4);
     if (!pixels) {
-        why = std::string("corrupt image (") + stbi_failure_reason() + ")";
+        const char* reason = stbi_failure_reason();
+        why = reason && *reason ? std::string("corrupt image (") + reason + ")" : "corrupt image";
         return false;
     }
     t.rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
