@@ -107,7 +107,7 @@ start_page = {
 # ---- settings page (Settings and GraphicQuality) ----
 
 setting_panel = {
-    "name": "SettingPanel", "rect": ui.rect((0.5, 0.5), (0, -40), (860, 420)),
+    "name": "SettingPanel", "rect": ui.rect((0.5, 0.5), (0, 10), (860, 400)),
     "components": [{"type": "Image", "color": ui.PANEL, "rounded": True}],
     "children": [
         heading("SteeringHeading", "Steering", 180),
@@ -129,7 +129,7 @@ setting_panel = {
              "GraphicMediumPink"),
         pink("GHigh", "High", ["Settings.GHigh", "GraphicQuality.High"], (260, -90), "GraphicHighPink",
              tip="Shadows and long views"),
-        ui.text("Note", "Every choice is kept as soon as you make it.", (0, -170), (700, 30), font=20,
+        ui.text("Note", "Every choice is kept as soon as you make it.", (0, -164), (700, 30), font=20,
                 color=SOFT),
     ]}
 
@@ -153,9 +153,9 @@ settings_page = {
         button("SettingBtn", "Choices", "Settings.SettingBtn", (-30, -30), size=(200, 58),
                anchor=(1, 1), pivot=(1, 1), keys=["S"], pad=["x"], tip="Show or hide the choices"),
         setting_panel,
-        button("Play", "Play", "Settings.Play", (-300, 50), size=(320, 76), anchor=(0.5, 0),
+        button("Play", "Play", "Settings.Play", (-240, 50), size=(320, 76), anchor=(0.5, 0),
                keys=["Return"], pad=["a"], color=ui.ACCENT, tip="Choose the towns of the trip"),
-        button("Garage", "Showroom", "Settings.Garage", (60, 50), size=(320, 76), anchor=(0.5, 0),
+        button("Garage", "Showroom", "Settings.Garage", (120, 50), size=(320, 76), anchor=(0.5, 0),
                keys=["G"], pad=["y"], tip="The vehicles and their customisers"),
         notice("ConnectionImage", "No connection. Check the network and try again."),
     ]}
