@@ -130,8 +130,9 @@ main_page = panel("MainPage", [
            tip="Straight to Jaffna with the last vehicle and trip", font=24),
     button("SettingsButton", "Settings", "SettingOpenCloseBtn", (-30, -30), size=(200, 60),
            anchor=(1, 1), pivot=(1, 1), keys=["S"], pad=["x"], tip="S"),
-    button("TestPlayButton", "Play offline", "TestPlay", (30, 30), size=(220, 50), anchor=(0, 0),
-           pivot=(0, 0), keys=["T"], tip="T: play without the connection check"),
+    # Under the other ways to play, clear of the service buttons along the bottom.
+    button("TestPlayButton", "Play offline", "TestPlay", (30, -222), size=(300, 50), anchor=(0, 1),
+           pivot=(0, 1), keys=["T"], tip="Play without the connection check"),
     # The other two editions, each with a way back here from its own menu.
     {"name": "Editions", "rect": rect((0, 1), (30, -30), (300, 176), pivot=(0, 1)), "children": [
         text("Label", "More ways to play", pos=(0, -15), size=(300, 30), anchor=(0.5, 1), font=22,
