@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The game with a damaged store or data folder, or a livery picture that cannot be used: it
-# keeps running and says what is wrong in one error line.
+# The game with a damaged store or data folder, a livery picture that cannot be used or a
+# screenshot album that cannot be written: it keeps running and says what is wrong in one error
+# line.
 #   game_faults.sh GAME WORK_DIR CASE [FIXTURES]
 # CASE: corrupt_store, readonly_folder, blocked_folder, missing_folder, full_disk, livery
-# (FIXTURES holds the bad pictures). The read-only folder and the full disk are mounts in a user
+# (FIXTURES holds the bad pictures), album (a screenshot that cannot be saved). The read-only folder and the full disk are mounts in a user
 # namespace (a small tmpfs for the disk); where there are none the case is skipped (exit 77).
 set -u
 game="$1"; work="$2"; case="$3"; fixtures="${4:-}"
@@ -30,11 +31,12 @@ one_error() {
 # A play script against $data; its output must show every check passed.
 script() {
   printf '%s\n' "$@" >"$work/check.play"
-  "$game" --headless --script "$work/check.play" --data-dir "$data" >"$work/out" 2>&1 ||
+  "$game" --headless --script "$work/check.play" --data-dir "$data" "${extra[@]}" >"$work/out" 2>&1 ||
     { cat "$work/out"; fail "play script failed"; }
 }
 
 data="$work/data"
+extra=()
 case "$case" in
 corrupt_store)
   script "store set Score 7" "expect store Score == 7"
@@ -116,6 +118,19 @@ livery)
       { cat "$data/intercity.log"; fail "$(basename "$png"): not exactly one error line"; }
     grep '\[error\]' "$data/intercity.log" | cut -d' ' -f3-
   done
+  ;;
+album)
+  # A screenshot when the album's name is taken by a plain file: one error naming the picture,
+  # the driving scene goes on with its panel back.
+  mkdir -p "$work/pictures"
+  echo "not a folder" >"$work/pictures/Velmora"
+  extra=(--pictures "$work/pictures")
+  script "edition classic" "load 3" "frames 2" "call ScreenShot.GetPoto" "frames 3" \
+    "expect log error \"cannot save the picture\"" "expect active ScreenShot.panel true" \
+    "frames 60" "expect nolog error" "expect scene == 3"
+  [[ "$(grep -c '\[error\]' "$data/intercity.log")" == 1 ]] ||
+    { cat "$data/intercity.log"; fail "not exactly one error line"; }
+  grep '\[error\]' "$data/intercity.log" | cut -d' ' -f3-
   ;;
 *)
   fail "unknown case"
