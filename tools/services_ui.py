@@ -42,10 +42,6 @@ WEB_LINKS = [
 MENU_KEYS = {"video": "F2", "advert": "F3", "links": "F6", "quit": "F10", "close": "Escape"}
 
 
-def _tip(words, key):
-    return f"{words} ({key})" if key else words
-
-
 def links_panel(keys):
     """The modal page of the fifteen link buttons, hidden until the Links button opens it."""
     buttons = []
@@ -53,9 +49,9 @@ def links_panel(keys):
     for i, (cls, (op, words, key, tip)) in enumerate(entries):
         col, row = i % 3, i // 3
         buttons.append(ui.button(f"{op}Btn", words, f"{cls}.{op}", (-290 + col * 290, 150 - row * 70),
-                                 (270, 56), keys=[key], tip=_tip(tip, key), font=22))
+                                 (270, 56), keys=[key], tip=tip, font=22))
     close = ui.button("Close", "Close", {"hide": MENU + "/LinksPanel"}, (0, -225), (220, 52),
-                      keys=[keys["close"]], pad=["b"], tip=_tip("Back to the menu", keys["close"]))
+                      keys=[keys["close"]], pad=["b"], tip="Back to the menu")
     box = {"name": "Box", "rect": ui.rect((0.5, 0.5), (0, 0), (920, 540)),
            "components": [{"type": "Image", "color": ui.PANEL, "rounded": True}],
            "children": [ui.text("Title", "Outside links", (0, 225), (700, 56), font=36,
@@ -64,34 +60,39 @@ def links_panel(keys):
             "components": [{"type": "Image", "color": DIM}], "children": [box]}
 
 
-def corner_buttons(keys):
-    """The adverts, the links page and quit: a column in the bottom-left corner."""
+def button_row(keys, pos):
+    """The adverts, the links page and quit: a row of small buttons whose centre is `pos` from
+    the bottom centre of the screen."""
     rows = [
         ("VideoBtn", "Watch a video", "VideoAd.ShowRewardedAd", keys["video"], "Watch a video advert"),
         ("AdvertBtn", "Advert", "FullScreenAd.ShowAd", keys["advert"], "Show a full-screen advert"),
         ("LinksBtn", "Links", {"show": MENU + "/LinksPanel"}, keys["links"], "Our pages and liveries"),
         ("QuitBtn", "Quit", "WebLinks.Exit", keys["quit"], "Close the game"),
     ]
+    width, gap = 150, 10
+    left = pos[0] - (len(rows) * width + (len(rows) - 1) * gap) / 2 + width / 2
     out = []
     for i, (name, words, op, key, tip) in enumerate(rows):
-        out.append(ui.button(name, words, op, (20, 20 + (len(rows) - 1 - i) * 50), (190, 42),
-                             anchor=(0, 0), pivot=(0, 0), keys=[key] if key else None,
-                             tip=_tip(tip, key), font=20))
-    return {"name": "Corner", "rect": ui.rect(stretch=True, size=(0, 0)), "children": out}
+        out.append(ui.button(name, words, op, (left + i * (width + gap), pos[1]), (width, 40),
+                             anchor=(0.5, 0), keys=[key] if key else None, tip=tip,
+                             font=19))
+    return {"name": "Row", "rect": ui.rect(stretch=True, size=(0, 0)), "children": out}
 
 
-def menu_objects(keys=None, order=8):
+def menu_objects(keys=None, order=8, row=(0, 125)):
     """A main menu's service objects, to append to its root objects: a canvas with the advert, links
     and quit buttons and the links page, and the object carrying FullScreenAd, VideoAd,
     GDPRScript, WebAdress and WebLinks (the consent step runs when the menu starts).
 
     keys: overrides of MENU_KEYS ({"video": "F2", ...}; None leaves a button without a key).
-    order: the canvas's sorting order, above the menu's own pages."""
+    order: the canvas's sorting order, above the menu's own pages.
+    row: where the row of buttons sits: its centre, from the bottom centre of the screen (canvas
+    units), clear of the intercity menu's buttons and balances by default."""
     k = dict(MENU_KEYS)
     k.update(keys or {})
     canvas = {"name": "ServicesCanvas",
               "components": [{"type": "Canvas", "referenceSize": [1280, 720], "sortingOrder": order}],
-              "children": [corner_buttons(k), links_panel(k)]}
+              "children": [button_row(k, row), links_panel(k)]}
     services = {"name": "Services", "components": [
         {"type": "FullScreenAd"}, {"type": "VideoAd"}, {"type": "GDPRScript"},
         {"type": "WebAdress"}, {"type": "WebLinks"}]}
@@ -116,31 +117,34 @@ def watermark():
     """The game's name in the bottom-right corner, shown only while a screenshot is taken."""
     return {"name": "WaterMark", "active": False,
             "rect": ui.rect((1, 0), (-24, 24), (360, 84), pivot=(1, 0)),
-            "components": [{"type": "Image", "color": SEE_THROUGH, "rounded": True}],
+            "components": [{"type": "Image", "color": ui.PANEL, "rounded": True}],
             "children": [ui.text("Name", "INTERCITY", (0, 10), (340, 50), font=44, color=ui.ACCENT),
                          ui.text("Line", "island bus driving", (0, -26), (340, 26), font=18)]}
 
 
 def driving_objects(panel="/DriveCanvas", key="F12", wiper=None, order=12):
     """A driving scene's service objects, to append to its root objects: the screenshot button
-    (a camera, top right under the pause button's row), the watermark, a wipers-on sign, and the
+    (a camera in the bottom-right corner), the watermark over it, a wipers-on sign, and the
     object carrying ScreenShot and RenderTxtCs.
 
     panel: the path of the object holding the on-screen controls, hidden while the picture is taken.
     key: the screenshot key.
     wiper: the path of the object RenderTxtCs shows while the wipers run; None adds a sign of its own.
     order: the canvas's sorting order (the pause canvas is 20, the loading picture 15)."""
-    shot = ui.button("ShotBtn", "", "ScreenShot.GetPoto", (-20, -84), (64, 52), anchor=(1, 1),
-                     pivot=(1, 1), keys=[key] if key else None,
-                     tip=_tip("Save a picture of the screen to the gallery", key))
+    # The watermark comes after the button in the canvas and covers it, so the picture shows the
+    # watermark where the button was.
+    shot = ui.button("ShotBtn", "", "ScreenShot.GetPoto", (-24, 24), (64, 52), anchor=(1, 0),
+                     pivot=(1, 0), keys=[key] if key else None,
+                     tip="Save a picture of the screen to the gallery")
     shot["children"] = camera_icon()
-    children = [shot, watermark()]
+    children = [shot]
     if wiper is None:
         children.append({"name": "WiperSign", "active": False,
-                         "rect": ui.rect((1, 1), (-92, -84), (130, 52), pivot=(1, 1)),
+                         "rect": ui.rect((1, 0), (-98, 24), (120, 52), pivot=(1, 0)),
                          "components": [{"type": "Image", "color": SEE_THROUGH, "rounded": True}],
                          "children": [ui.label("Wipers", font=20)]})
         wiper = SHOT + "/WiperSign"
+    children.append(watermark())
     canvas = {"name": "ShotCanvas",
               "components": [{"type": "Canvas", "referenceSize": [1280, 720], "sortingOrder": order}],
               "children": children}

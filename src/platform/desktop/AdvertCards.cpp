@@ -9,7 +9,7 @@
 namespace engine::desktop {
 namespace {
 
-const ImVec4 kBackdrop(0.04f, 0.05f, 0.08f, 0.97f);
+const ImVec4 kBackdrop(0.04f, 0.05f, 0.08f, 1);
 const ImVec4 kAccent(0.95f, 0.55f, 0.12f, 1);
 const ImVec4 kPanel(0.08f, 0.11f, 0.18f, 1);
 
@@ -56,6 +56,12 @@ void AdvertCards::Finish(bool finished) {
 void AdvertCards::Draw(float width, float height, float seconds) {
     if (!open_) return;
     left_ = std::max(0.0f, left_ - seconds);
+    // The reward is paid once the countdown has run out, while the card still shows.
+    if (card_.type == Ads::Card::Type::Rewarded && left_ <= 0 && closed_) {
+        auto paid = std::move(closed_);
+        closed_ = nullptr;
+        paid(true);
+    }
     ImGuiIO& io = ImGui::GetIO();
     float ppp = io.DisplayFramebufferScale.x > 0 ? io.DisplayFramebufferScale.x : 1;
     const bool consent = card_.type == Ads::Card::Type::Consent;

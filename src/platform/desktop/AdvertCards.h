@@ -12,6 +12,8 @@ namespace engine::desktop {
 
 class AdvertCards {
 public:
+    // `closed` runs once: when the card closes, or for a rewarded card when its countdown has
+    // run out (the reward is earned then).
     void Open(const Ads::Card& card, std::function<void(bool finished)> closed);
     // Without an answer beyond "not finished" (the scene changed under it).
     void Close();
