@@ -21,8 +21,9 @@ from ui_kit import ACCENT, PANEL, rect, text  # noqa: E402
 ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets')
 OUT = os.path.join(ROOT, 'scenes', 'classic', 'garage_two.json')
 INDEX = 2
-# The page with bus one's livery template (bus two's is a setting of its picker).
+# The pages with the two buses' livery templates, settings of their pickers.
 BUS_ONE_TEMPLATE = "https://intercity.example.org/liveries/bus-one-template.png"
+BUS_TWO_TEMPLATE = "https://intercity.example.org/liveries/bus-two-template.png"
 
 box, span_box, cyl, sphere, group, strut = (mv.box, mv.span_box, mv.cyl, mv.sphere, mv.group,
                                             mv.strut)
@@ -642,7 +643,7 @@ scene = {
         {"name": "Garage", "components": [
             {"type": "GarageScript", "fields": garage_fields},
             {"type": "BusOneLivery", "fields": {"TemplateLink": BUS_ONE_TEMPLATE}},
-            {"type": "BusTwoLivery"},
+            {"type": "BusTwoLivery", "fields": {"TemplateLink": BUS_TWO_TEMPLATE}},
             {"type": "SkinPanel", "fields": skin_fields},
         ]},
     ],

@@ -6,11 +6,10 @@ namespace game {
 namespace {
 constexpr const char* kPathKey = "BPaths";
 constexpr const char* kSwitchKey = "BTypes";
-// Where players download the picture to paint bus two's livery on.
-constexpr const char* kTemplateLink = "https://intercity.example.org/liveries/bus-two-template.png";
 }  // namespace
 
 void BusTwoLivery::Describe(ClassInfo<BusTwoLivery>& c) {
+    c.Field("TemplateLink", &BusTwoLivery::TemplateLink);
     c.Op("PickImage", &BusTwoLivery::PickImage)
         .Op("Apply", &BusTwoLivery::Apply)
         .Op("Reset", &BusTwoLivery::Reset)
@@ -37,7 +36,13 @@ void BusTwoLivery::Reset() {
 }
 
 void BusTwoLivery::BusOneLiveryTemplate() {
-    engine::Application::OpenURL(kTemplateLink);
+    // Only a secure web page is handed to the browser.
+    if (TemplateLink.rfind("https://", 0) != 0) {
+        engine::Log::Error("Livery template: no https address set for bus two (\"" + TemplateLink +
+                           "\")");
+        return;
+    }
+    engine::Application::OpenURL(TemplateLink);
 }
 
 }  // namespace game

@@ -14,14 +14,17 @@ public:
     static inline Shared<std::string>& BPath = BusLiveryState::BPath;
     static inline Shared<int>& BType = BusLiveryState::BType;
 
+    // The https address of the page with bus two's livery template, a setting of the scene.
+    std::string TemplateLink;
+
     void Update() override;
 
     // Button: asks the gallery for a picture; the argument is not used.
     void PickImage(int maxSize);
     void Apply();
     void Reset();  // the path stays stored, so Apply shows the same picture again
-    // Opens the page with bus two's livery template; it bears bus one's name, as the
-    // livery screen's buttons call it.
+    // Opens the page with bus two's livery template; without an https address, says so. It
+    // bears bus one's name, as the livery screen's buttons call it.
     void BusOneLiveryTemplate();
 
     static void Describe(ClassInfo<BusTwoLivery>& c);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -184,23 +185,34 @@ TEST_F(LiveryScreen, EachTemplateButtonOpensItsOwnBusPage) {
     EXPECT_NE(opened[1].find("bus-two"), std::string::npos) << opened[1];
 }
 
-// The template page is a setting of the scene: anything but an https address is refused with
-// an error line instead of being handed to the browser.
+// The template pages are settings of the scene: anything but an https address is refused with
+// an error line naming the bus instead of being handed to the browser.
 TEST_F(LiveryScreen, TemplateLinkThatIsNotHttpsOpensNothing) {
-    game::BusOneLivery& livery = *engine::FindObjectOfType<game::BusOneLivery>();
-    for (const char* link : {"", "http://example.org/t.png", "file:///etc/passwd"}) {
-        SCOPED_TRACE(link);
-        engine::Application::Reset();
-        std::vector<std::string> errors;
-        int l = engine::Log::AddListener([&](engine::LogLevel level, const std::string& t) {
-            if (level == engine::LogLevel::Error) errors.push_back(t);
-        });
-        livery.TemplateLink = link;
-        livery.BusOneLiveryTemplate();
-        engine::Log::RemoveListener(l);
-        EXPECT_TRUE(engine::Application::OpenedUrls().empty());
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("Livery template"), std::string::npos) << errors[0];
+    struct Bus {
+        const char* name;
+        std::string* link;
+        std::function<void()> open;
+    };
+    auto* one = engine::FindObjectOfType<game::BusOneLivery>();
+    auto* two = engine::FindObjectOfType<game::BusTwoLivery>();
+    const Bus buses[] = {{"bus one", &one->TemplateLink, [one] { one->BusOneLiveryTemplate(); }},
+                         {"bus two", &two->TemplateLink, [two] { two->BusOneLiveryTemplate(); }}};
+    for (const Bus& bus : buses) {
+        for (const char* link : {"", "http://example.org/t.png", "file:///etc/passwd"}) {
+            SCOPED_TRACE(std::string(bus.name) + " " + link);
+            engine::Application::Reset();
+            std::vector<std::string> errors;
+            int l = engine::Log::AddListener([&](engine::LogLevel level, const std::string& t) {
+                if (level == engine::LogLevel::Error) errors.push_back(t);
+            });
+            *bus.link = link;
+            bus.open();
+            engine::Log::RemoveListener(l);
+            EXPECT_TRUE(engine::Application::OpenedUrls().empty());
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("Livery template"), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(bus.name), std::string::npos) << errors[0];
+        }
     }
 }
 
