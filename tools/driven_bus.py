@@ -5,6 +5,7 @@ The panel's paths are absolute: it sits at /DriveCanvas/BusController of a regio
 the bus is the scene's /Bus. Inside the bus, paths run from the bus's root."""
 import copy
 import math
+import random
 
 import make_vehicles as mv
 import ui_kit as ui
@@ -110,20 +111,55 @@ def dual_tyres(root):
 
 
 def wiper_blinks():
-    """The twenty blinking objects of the wiper effect: the two arms swinging up and down every
-    second (W1, W4) and drops on the windscreen coming and going in 2 and 3 s rhythms."""
+    """The two arms of the wiper effect, swinging up and down every second (W1, W4)."""
     zf = 5.755
-    raised = [mv.strut(f"W{n}", [x, 1.42, zf], [x - 0.95 * math.cos(math.radians(62)),
-                                                1.42 + 0.95 * math.sin(math.radians(62)), zf],
-                       0.025, "VehicleBlack") for n, x in ((1, -0.15), (4, 1.0))]
-    drops = []
-    for n in [2, 3] + list(range(5, 21)):
-        k = n * 7919 % 97
-        x = -1.1 + (k % 23) / 22 * 2.2
-        y = 1.5 + (k % 11) / 10 * 1.1
-        drops.append(mv.box(f"W{n}", [x, y, zf + 0.01], [0.05, 0.07, 0.005], "BusRainDrop",
-                            shadows=False, active=n % 3 != 0))
-    return raised + drops
+    return [mv.strut(f"W{n}", [x, 1.42, zf], [x - 0.95 * math.cos(math.radians(62)),
+                                             1.42 + 0.95 * math.sin(math.radians(62)), zf],
+                     0.025, "VehicleBlack") for n, x in ((1, -0.15), (4, 1.0))]
+
+
+# The wiper effect's other eighteen objects: clusters of drops on the windscreen, which the
+# sweeping wipers clear and the rain brings back in 2 and 3 s rhythms. They sit in the rain on
+# the glass, so they show only when it rains, and stay as they are while the wipers rest.
+WIPED_DROPS = [2, 3] + list(range(5, 21))
+
+
+def windscreen_drops():
+    """Small round drops just in front of the windscreen (its outer face is at z 5.73)."""
+    r = random.Random(5757)
+    clusters = []
+    for n in WIPED_DROPS:
+        drops = [mv.sphere(f"Drop{i + 1}", [r.uniform(-1.1, 1.1), r.uniform(1.42, 2.62), 5.745],
+                           r.uniform(0.008, 0.018), "BusRainDrop", segments=8,
+                           scale=[1, 1.25, 0.3]) for i in range(5)]
+        clusters.append(mv.group(f"W{n}", drops, active=n % 3 != 0))
+    return clusters
+
+
+def rain_outside():
+    """Rain falling round the bus as the cabin views see it: slanting streaks ahead of the
+    windscreen and beside the side windows, moving with the bus."""
+    r = random.Random(4141)
+    volumes = [(140, (-5.0, 5.0), (6.2, 16.0)),   # ahead
+               (30, (-5.5, -1.6), (-7.0, 6.0)),   # left
+               (30, (1.6, 5.5), (-7.0, 6.0))]     # right
+    streaks = []
+    for count, xs, zs in volumes:
+        for _ in range(count):
+            streaks.append(mv.box(f"Streak{len(streaks) + 1}",
+                                  [r.uniform(*xs), r.uniform(0.2, 5.0), r.uniform(*zs)],
+                                  [0.018, r.uniform(0.6, 1.1), 0.018], "BusRain", [0, 0, -14],
+                                  shadows=False))
+    return mv.group("Rain", streaks)
+
+
+def rain_glass():
+    """The rain of the views from the cabin (CarActions shows it in a rainy departure): a wet
+    tint on the glass, the rain outside and the drops on the windscreen."""
+    return mv.group("RainGlass", [
+        mv.box("Pane", [0, 2.0, 5.68], [2.3, 1.3, 0.01], "BusRainGlass", shadows=False),
+        rain_outside(),
+        mv.group("Drops", windscreen_drops())], active=False)
 
 
 def passengers(name, z, facing):
@@ -274,6 +310,7 @@ def rig(root, materials):
     materials["BusRainDrop"] = mv.mat([0.7, 0.8, 0.9, 0.45], [0.05, 0.06, 0.08], transparent=True)
     materials["BusSmoke"] = mv.mat([0.35, 0.35, 0.37, 0.5], transparent=True)
     materials["BusRainGlass"] = mv.mat([0.6, 0.7, 0.8, 0.22], transparent=True)
+    materials["BusRain"] = mv.mat([0.88, 0.92, 1.0, 0.55], [0.15, 0.16, 0.18], transparent=True)
     rb = next(c for c in root["components"] if c["type"] == "RigidBody")
     rb["mass"] = MASS
     spring, damper = mv.suspension(MASS, 4)
@@ -287,16 +324,16 @@ def rig(root, materials):
     still = copy.deepcopy(child(cabin, "Driver"))
     still["name"], still["active"] = "StillDriver", False
     cabin["children"].append(still)
-    cabin["children"].append(mv.box("RainGlass", [0, 2.0, 5.68], [2.3, 1.3, 0.01],
-                                    "BusRainGlass", shadows=False, active=False))
+    cabin["children"].append(rain_glass())
     lamps = child(root, "Lamps")
     lamps["children"].append(mv.obj("OffSignal"))
     lights(root)
     wipers = child(root, "Wipers")
     moving = child(wipers, "Moving")
     moving["children"] = wiper_blinks()
-    moving["components"] = [behaviour("WiperScript", **{f"W{n}": f"Wipers/Moving/W{n}"
-                                                        for n in range(1, 21)})]
+    blinks = {f"W{n}": (f"Cabin/RainGlass/Drops/W{n}" if n in WIPED_DROPS
+                        else f"Wipers/Moving/W{n}") for n in range(1, 21)}
+    moving["components"] = [behaviour("WiperScript", **blinks)]
     root["children"] += [
         views(), sounds(), exhaust(),
         passengers("GetPassengers", 4.45, 1), passengers("DropPassengers", 3.9, -1),
@@ -445,6 +482,22 @@ def driving_controls():
             ]}
 
 
+def rain_streaks():
+    """The rain overlay of the outside views (Keys shows it in a rainy departure): a grey veil
+    and slanting streaks over the whole screen."""
+    r = random.Random(4242)
+    streaks = []
+    for i in range(80):
+        pos = (round(r.uniform(-640, 640)), round(r.uniform(-360, 360)))
+        alpha = round(r.uniform(0.18, 0.4), 2)
+        streaks.append({"name": f"Streak{i + 1}", "euler": [0, 0, -14],
+                        "rect": ui.rect(pos=pos, size=(2, round(r.uniform(28, 60)))),
+                        "components": [{"type": "Image", "color": [0.85, 0.9, 1.0, alpha]}]})
+    return {"name": "RainImage", "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
+            "components": [{"type": "Image", "color": [0.45, 0.5, 0.6, 0.1]}],
+            "children": streaks}
+
+
 def controller():
     """The bus's group of the driving canvas, carrying Keys."""
     tl, tr, bl, bc = (0, 1), (1, 1), (0, 0), (0.5, 0)
@@ -498,8 +551,7 @@ def controller():
                   "children": [driving_controls()] + lights + doors + views + horns + engine}
     panel = {"name": "Panel", "rect": ui.rect(stretch=True, size=(0, 0)),
              "children": [hide_panel]}
-    overlay = {"name": "RainImage", "active": False, "rect": ui.rect(stretch=True, size=(0, 0)),
-               "components": [{"type": "Image", "color": [0.55, 0.65, 0.8, 0.18]}]}
+    overlay = rain_streaks()
     loading = {"name": "Loading", "rect": ui.rect(stretch=True, size=(0, 0)),
                "components": [{"type": "Image", "color": [0.04, 0.05, 0.08, 0.9]}],
                "children": [ui.text("Text", "Loading...", (0, 0), (400, 60), font=36)]}
