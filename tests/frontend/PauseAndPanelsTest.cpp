@@ -67,6 +67,17 @@ TEST_F(PauseTest, LeavingAPausedSceneSetsTimeGoing) {
     }
 }
 
+TEST_F(PauseTest, AnotherWayOutOfAPausedSceneSetsTimeGoingBeforeTheLoad) {
+    Load("driving", 2);
+    Pause()->pauseBtn();
+    Frame();
+    EXPECT_EQ(Engine::Get().timeScale(), 0);  // paused frames stay paused
+    engine::LoadScene(0);                     // the completion panel's button, say
+    Frame();
+    EXPECT_EQ(Engine::Get().ActiveSceneIndex(), 0);
+    EXPECT_EQ(Engine::Get().timeScale(), 1);
+}
+
 TEST_F(PauseTest, FirstRunPanelShowsUntilDismissedOnce) {
     Load("driving");
     EXPECT_TRUE(Shown("OpenPanel"));
