@@ -16,6 +16,7 @@ DIM = [0.02, 0.03, 0.06, 0.82]
 LENS = [0.1, 0.12, 0.16, 1]
 GLASS = [0.55, 0.75, 0.95, 1]
 SEE_THROUGH = [0.08, 0.11, 0.18, 0.55]
+OPAQUE_PANEL = [0.08, 0.11, 0.18, 1]
 
 # The link buttons: (operation, words, key, tooltip), WebAdress's in its order, then WebLinks'.
 WEB_ADRESS = [
@@ -60,39 +61,35 @@ def links_panel(keys):
             "components": [{"type": "Image", "color": DIM}], "children": [box]}
 
 
-def button_row(keys, pos):
-    """The adverts, the links page and quit: a row of small buttons whose centre is `pos` from
-    the bottom centre of the screen."""
+def corner_buttons(keys):
+    """The adverts, the links page and quit: a column in the bottom-left corner, which the menus
+    keep clear."""
     rows = [
         ("VideoBtn", "Watch a video", "VideoAd.ShowRewardedAd", keys["video"], "Watch a video advert"),
         ("AdvertBtn", "Advert", "FullScreenAd.ShowAd", keys["advert"], "Show a full-screen advert"),
         ("LinksBtn", "Links", {"show": MENU + "/LinksPanel"}, keys["links"], "Our pages and liveries"),
         ("QuitBtn", "Quit", "WebLinks.Exit", keys["quit"], "Close the game"),
     ]
-    width, gap = 150, 10
-    left = pos[0] - (len(rows) * width + (len(rows) - 1) * gap) / 2 + width / 2
     out = []
     for i, (name, words, op, key, tip) in enumerate(rows):
-        out.append(ui.button(name, words, op, (left + i * (width + gap), pos[1]), (width, 40),
-                             anchor=(0.5, 0), keys=[key] if key else None, tip=tip,
-                             font=19))
-    return {"name": "Row", "rect": ui.rect(stretch=True, size=(0, 0)), "children": out}
+        out.append(ui.button(name, words, op, (20, 20 + (len(rows) - 1 - i) * 50), (190, 42),
+                             anchor=(0, 0), pivot=(0, 0), keys=[key] if key else None, tip=tip,
+                             font=20))
+    return {"name": "Corner", "rect": ui.rect(stretch=True, size=(0, 0)), "children": out}
 
 
-def menu_objects(keys=None, order=8, row=(0, 125)):
+def menu_objects(keys=None, order=8):
     """A main menu's service objects, to append to its root objects: a canvas with the advert, links
     and quit buttons and the links page, and the object carrying FullScreenAd, VideoAd,
     GDPRScript, WebAdress and WebLinks (the consent step runs when the menu starts).
 
     keys: overrides of MENU_KEYS ({"video": "F2", ...}; None leaves a button without a key).
-    order: the canvas's sorting order, above the menu's own pages.
-    row: where the row of buttons sits: its centre, from the bottom centre of the screen (canvas
-    units), clear of the intercity menu's buttons and balances by default."""
+    order: the canvas's sorting order, above the menu's own pages."""
     k = dict(MENU_KEYS)
     k.update(keys or {})
     canvas = {"name": "ServicesCanvas",
               "components": [{"type": "Canvas", "referenceSize": [1280, 720], "sortingOrder": order}],
-              "children": [button_row(k, row), links_panel(k)]}
+              "children": [corner_buttons(k), links_panel(k)]}
     services = {"name": "Services", "components": [
         {"type": "FullScreenAd"}, {"type": "VideoAd"}, {"type": "GDPRScript"},
         {"type": "WebAdress"}, {"type": "WebLinks"}]}
@@ -117,7 +114,7 @@ def watermark():
     """The game's name in the bottom-right corner, shown only while a screenshot is taken."""
     return {"name": "WaterMark", "active": False,
             "rect": ui.rect((1, 0), (-24, 24), (360, 84), pivot=(1, 0)),
-            "components": [{"type": "Image", "color": ui.PANEL, "rounded": True}],
+            "components": [{"type": "Image", "color": OPAQUE_PANEL, "rounded": True}],
             "children": [ui.text("Name", "INTERCITY", (0, 10), (340, 50), font=44, color=ui.ACCENT),
                          ui.text("Line", "island bus driving", (0, -26), (340, 26), font=18)]}
 
