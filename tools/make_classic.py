@@ -206,6 +206,13 @@ class ElevenRegion(mr.Region):
             # The transfers name the bus's start in the next region through this one.
             {"type": "GarageScript", "fields": {}},
             {"type": "CarSelect", "fields": {}}]))
+        # The driving canvas's panel goes with the bus: a second placer shows bus one's panel
+        # or bus two's by the same choice. No vehicle carousel runs before these trips, so
+        # the control choice (ControlSet) leaves the panels as they are.
+        self.objects.insert(1, mr.obj("BusControls", components=[
+            {"type": "BusAdd", "fields": {"Bus1": "/DriveCanvas/BusController",
+                                          "Bus2": "/DriveCanvas/TBusController",
+                                          "BusPack": "/BusControls"}}]))
 
     def stops(self):
         super().stops()
