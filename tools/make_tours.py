@@ -350,9 +350,13 @@ def mode_screen():
             ui.text("Title", title, (0, 14), (240, 40), font=28),
             ui.text("Reward", f"Reward {reward}", (0, -36), (240, 30), font=22, color=ui.ACCENT)]
         tour_buttons.append(b)
+    # Play belongs to the tours' page, so that the other tabs do not offer it.
+    play = ui.button("PlayButton", "Play", "SelectionCode.Play", (0, -145), (320, 76),
+                     keys=["Return"], pad=["a"], color=ui.ACCENT, active=False,
+                     tip="Drive the chosen tour")
     tour_panel = {"name": "TourPanel", "rect": ui.rect((0.5, 0.5), (0, -20), (900, 300)),
                   "children": [ui.text("Hint", "Choose a sight and drive the tourists there",
-                                       (0, 120), (860, 36), font=24)] + tour_buttons}
+                                       (0, 120), (860, 36), font=24)] + tour_buttons + [play]}
     route_children = [ui.text("Text", "Trips between the island's fourteen towns", (0, 60),
                               (860, 40), font=26)]
     if pause_ui and hasattr(pause_ui, "edition_button"):
@@ -383,9 +387,6 @@ def mode_screen():
         tab("RouteTab", "Routes", "RouteBtn", 0, "RouteRed", "R"),
         tab("RaceTab", "Race", "RaceBtn", 290, "RaceRed", "C"),
         tour_panel, route_panel, race_panel,
-        ui.button("PlayButton", "Play", "SelectionCode.Play", (0, -250), (320, 76),
-                  keys=["Return"], pad=["a"], color=ui.ACCENT, active=False,
-                  tip="Drive the chosen tour"),
         balance, loading]
     objects = [
         {"name": "MenuCamera", "components": [
@@ -399,7 +400,7 @@ def mode_screen():
             {"type": "OpenScore", "fields": {"Score": 0, "ScreText": "Canvas/Balance/Cash"}}]},
         {"name": "Modes", "components": [
             {"type": "SelectionCode", "fields": {
-                "PlayButton": "Canvas/PlayButton", "Loading": "Canvas/Loading",
+                "PlayButton": "Canvas/TourPanel/PlayButton", "Loading": "Canvas/Loading",
                 "TourRed": "Canvas/TourTab/TourRed", "TourPanel": "Canvas/TourPanel",
                 "RouteRed": "Canvas/RouteTab/RouteRed", "RoutePanel": "Canvas/RoutePanel",
                 "RaceRed": "Canvas/RaceTab/RaceRed", "RacePanel": "Canvas/RacePanel",
