@@ -95,6 +95,15 @@ TEST_F(LinksTest, BadLinkSettingsAreRefusedWithOneErrorLine) {
         {R"j({"links": {"Rate": "javascript:alert(1)"}})j", "must be an https address"},
         {R"j({"links": )j", ""},
     };
+    // The shipped settings again after the test, also when a check stops it early.
+    struct Restore {
+        fs::path file;
+        ~Restore() {
+            ::unsetenv("INTERCITY_SERVICES");
+            engine::ServiceSettings::Forget();
+            fs::remove(file);
+        }
+    } restore{file};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::ofstream(file) << c.text;
@@ -114,9 +123,6 @@ TEST_F(LinksTest, BadLinkSettingsAreRefusedWithOneErrorLine) {
                     ElementsAre("error: no address for the Rate page in the service settings"));
         Engine::Get().UnloadScene();
     }
-    ::unsetenv("INTERCITY_SERVICES");
-    engine::ServiceSettings::Forget();
-    fs::remove(file);
 }
 
 }  // namespace
