@@ -104,8 +104,10 @@ void AdvertCards::DrawAdvert(bool rewarded, bool& close) {
         ImGui::Button(label.c_str(), ImVec2(170, 40));
         ImGui::EndDisabled();
     }
+    // Escape closes as the button does; Enter too once the advert has run.
     if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false) && (done || rewarded))
         close = true;
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) && done) close = true;
 
     ImGui::SetCursorPosY(ImGui::GetWindowHeight() * 0.22f);
     Centred(rewarded ? "Rewarded video" : "Advertisement", 1.4f);
@@ -149,7 +151,11 @@ void AdvertCards::DrawConsent(bool& close) {
         "it, you still see adverts, chosen without that data.");
     ImGui::PopTextWrapPos();
     ImGui::Dummy(ImVec2(0, 20));
+    // Enter answers with consent, Escape without; both close the form.
     if (CentredButton("Consent", ImVec2(260, 48))) close = true;
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+        ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        close = true;
     ImGui::Spacing();
     if (CentredButton("Do not consent", ImVec2(260, 40))) close = true;
 }

@@ -284,6 +284,9 @@ void Shell::Events(Scene* scene) {
             // A window manager closes the window on Alt+F4 itself; without one, so do we.
             if (ev.key.keysym.sym == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT)) quit_ = true;
         }
+        // An advert card takes the keys pressed while it shows; a key let go still reaches the
+        // game, so that nothing held stays pressed.
+        if (adverts_.IsOpen() && ev.type == SDL_KEYDOWN) continue;
         input_.Handle(ev, scene);
     }
 }
