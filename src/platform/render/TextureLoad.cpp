@@ -34,6 +34,25 @@ unsigned BigEndian(const unsigned char* p, int bytes) {
 
 // The size in the header, read here because the decoder turns down huge sizes with a vague
 // message. False when the header does not say.
+// Every PNG chunk up to the end chunk must fit in the file. The decoder grows its buffer to
+// what a chunk claims before reading it, so a file of a hundred bytes could otherwise ask for
+// gigabytes.
+bool PngChunksFit(const std::vector<unsigned char>& d, std::string& why) {
+    size_t at = 8;
+    while (d.size() - at >= 8) {
+        const unsigned long long length = BigEndian(&d[at], 4);
+        const size_t left = d.size() - at - 8;
+        if (length + 4 > left) {
+            why = "corrupt image (a chunk claims " + std::to_string(length) +
+                  " bytes, more than the file holds)";
+            return false;
+        }
+        if (std::memcmp(&d[at + 4], "IEND", 4) == 0) break;
+        at += 12 + static_cast<size_t>(length);
+    }
+    return true;
+}
+
 bool HeaderSize(const std::vector<unsigned char>& d, unsigned& w, unsigned& h) {
     if (IsPng(d)) {
         if (d.size() < 24 || std::memcmp(&d[12], "IHDR", 4) != 0) return false;
@@ -147,6 +166,7 @@ bool LoadTexturePixels(const std::string& path, Texture& t, std::string& why,
     };
     unsigned hw = 0, hh = 0;
     if (HeaderSize(data, hw, hh) && tooBig(hw, hh)) return false;
+    if (IsPng(data) && !PngChunksFit(data, why)) return false;
     int w = 0, h = 0, channels = 0;
     auto len = static_cast<int>(data.size());
     if (!stbi_info_from_memory(data.data(), len, &w, &h, &channels)) {

@@ -183,6 +183,16 @@ TEST_F(TextureLoad, RefusesBadFilesWithAReason) {
              return Path("huge.png");
          },
          "100000x100000"},
+        {"chunk longer than the file",
+         [&] {
+             // A 2x2 header, then a data chunk that claims about a gigabyte and holds 8 bytes.
+             std::vector<std::uint8_t> v = PngHeader(2, 2);
+             PutBE(v, 0x44000015);
+             v.insert(v.end(), {'I', 'D', 'A', 'T', 0x78, 0x9c, 0, 0, 0, 0, 0, 0});
+             WriteBytes(Path("liar.png"), v);
+             return Path("liar.png");
+         },
+         "more than the file holds"},
         {"huge jpeg header",
          [&] {
              // Start of image, then a baseline frame of 50000x50000 with three components.
