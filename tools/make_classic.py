@@ -171,9 +171,10 @@ class ElevenRegion(mr.Region):
         self.objects.append(mr.obj("BusPack", (x, mr.MARKER_HEIGHT, z), yaw, children=[
             bus("One", 'prefabs/driven/bus.json', 'Bus'),
             bus("Two", 'prefabs/driven/bus2.json', 'BusTwo')]))
-        # The marker over the bus, for the high view of the region.
+        # The marker over the bus, for the high view of the region; small, so that it stays out
+        # of the way of the view ahead from behind the bus.
         self.objects.append(mr.obj("Navigator", children=[
-            mr.box("Pointer", (0, 7, 0), (1.2, 1.2, 1.2), "EndGlow", euler=(45, 0, 45),
+            mr.box("Pointer", (0, 8, 0), (0.6, 0.6, 0.6), "EndGlow", euler=(45, 0, 45),
                    shadows=False)]))
         # The other vehicles wait in the bus yard, for the driving canvas's five panels.
         st = self.stand
