@@ -16,6 +16,7 @@ import sys
 import zlib
 
 sys.dont_write_bytecode = True  # no cache folder beside the tools
+import editions  # noqa: E402
 import make_vehicles as mv  # noqa: E402
 import ui_kit as ui  # noqa: E402
 from ui_kit import ACCENT, PANEL, rect, text  # noqa: E402
@@ -23,7 +24,6 @@ from ui_kit import ACCENT, PANEL, rect, text  # noqa: E402
 ASSETS = os.path.join(os.path.dirname(__file__), '..', 'assets')
 OUT = os.path.join(ASSETS, 'scenes', 'intercity', 'garage.json')
 LIVERIES = os.path.join(ASSETS, 'textures', 'liveries')
-EDITIONS = os.path.join(ASSETS, 'editions.json')
 
 # Where players download the picture to paint bus one's livery on: a setting of the scene.
 TEMPLATE_LINK = "https://intercity.example.org/liveries/bus-one-template.png"
@@ -487,12 +487,7 @@ def scene():
 
 
 def point_edition():
-    with open(EDITIONS) as f:
-        editions = json.load(f)
-    editions["intercity"]["1"] = "scenes/intercity/garage.json"
-    with open(EDITIONS, "w") as f:
-        json.dump(editions, f, indent=4)
-        f.write("\n")
+    editions.list_scenes("intercity", {1: "scenes/intercity/garage.json"})
 
 
 if __name__ == '__main__':

@@ -14,6 +14,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the tools
+import editions  # noqa: E402
 import make_vehicles as mv  # noqa: E402
 import ui_kit  # noqa: E402
 from ui_kit import ACCENT, PANEL, rect, text  # noqa: E402
@@ -669,15 +670,7 @@ for field, path in list(garage_fields.items()) + list(skin_fields.items()):
 
 
 def write_editions():
-    path = os.path.join(ROOT, 'editions.json')
-    with open(path) as f:
-        editions = json.load(f)
-    scenes = editions.setdefault("classic", {})
-    scenes[str(INDEX)] = "scenes/classic/garage_two.json"
-    editions["classic"] = dict(sorted(scenes.items(), key=lambda kv: int(kv[0])))
-    with open(path, 'w') as f:
-        json.dump(editions, f, indent=4)
-        f.write("\n")
+    editions.list_scenes("classic", {INDEX: "scenes/classic/garage_two.json"})
 
 
 if __name__ == '__main__':

@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+import editions  # noqa: E402
 import driven_bus  # noqa: E402
 import pause_ui  # noqa: E402
 import ui_kit as ui  # noqa: E402
@@ -1256,16 +1257,7 @@ def walker():
 
 
 def write_editions(entries):
-    path = os.path.join(ROOT, 'editions.json')
-    with open(path) as f:
-        editions = json.load(f)
-    scenes = editions.setdefault("intercity", {})
-    for index, file in entries:
-        scenes[str(index)] = file
-    editions["intercity"] = dict(sorted(scenes.items(), key=lambda kv: int(kv[0])))
-    with open(path, 'w') as f:
-        json.dump(editions, f, indent=4)
-        f.write("\n")
+    editions.list_scenes("intercity", dict(entries))
 
 
 def main():

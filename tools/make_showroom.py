@@ -13,13 +13,13 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the tools
+import editions  # noqa: E402
 import make_vehicles as mv  # noqa: E402
 import ui_kit  # noqa: E402
 from ui_kit import ACCENT, PANEL, rect, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets')
 OUT = os.path.join(ROOT, 'scenes', 'classic', 'showroom.json')
-EDITIONS = os.path.join(ROOT, 'editions.json')
 BUILD_INDEX = "16"
 
 box, cyl, group, obj, mat = mv.box, mv.cyl, mv.group, mv.obj, mv.mat
@@ -724,15 +724,7 @@ def scene():
 
 
 def list_in_editions():
-    # Read just before writing: the other scenes of the list may have been added meanwhile.
-    with open(EDITIONS) as f:
-        editions = json.load(f)
-    classic = editions.setdefault("classic", {})
-    classic[BUILD_INDEX] = os.path.relpath(OUT, ROOT).replace(os.sep, "/")
-    editions["classic"] = dict(sorted(classic.items(), key=lambda kv: int(kv[0])))
-    with open(EDITIONS, "w") as f:
-        json.dump(editions, f, indent=4)
-        f.write("\n")
+    editions.list_scenes("classic", {BUILD_INDEX: os.path.relpath(OUT, ROOT).replace(os.sep, "/")})
 
 
 if __name__ == '__main__':

@@ -15,6 +15,7 @@ import sys
 sys.dont_write_bytecode = True  # no cache folder beside the tools
 sys.path.insert(0, os.path.dirname(__file__))
 
+import editions  # noqa: E402
 import pause_ui  # noqa: E402
 import ui_kit as ui  # noqa: E402
 
@@ -212,16 +213,7 @@ if services_ui:
 
 
 def write_editions():
-    # Read afresh: other programs write other entries of the same file.
-    path = os.path.join(ROOT, 'editions.json')
-    with open(path) as f:
-        editions = json.load(f)
-    scenes = editions.setdefault("classic", {})
-    scenes["0"] = FILE
-    editions["classic"] = dict(sorted(scenes.items(), key=lambda kv: int(kv[0])))
-    with open(path, 'w') as f:
-        json.dump(editions, f, indent=4)
-        f.write("\n")
+    editions.list_scenes("classic", {0: FILE})
 
 
 if __name__ == '__main__':

@@ -23,6 +23,7 @@ import sys
 sys.dont_write_bytecode = True  # no cache folder beside the tools
 sys.path.insert(0, os.path.dirname(__file__))
 
+import editions  # noqa: E402
 import make_regions as mr  # noqa: E402
 import ui_kit as ui  # noqa: E402
 
@@ -420,15 +421,7 @@ def mode_screen():
 
 
 def write_editions():
-    path = os.path.join(mr.ROOT, 'editions.json')
-    with open(path) as f:
-        editions = json.load(f)
-    scenes = editions.setdefault("tours", {})
-    scenes["0"], scenes["3"] = MODE_FILE, CITY_FILE
-    editions["tours"] = dict(sorted(scenes.items(), key=lambda kv: int(kv[0])))
-    with open(path, 'w') as f:
-        json.dump(editions, f, indent=4)
-        f.write("\n")
+    editions.list_scenes("tours", {0: MODE_FILE, 3: CITY_FILE})
 
 
 def main():
