@@ -16,6 +16,7 @@ import sys
 sys.dont_write_bytecode = True  # no cache folder beside the tools
 sys.path.insert(0, os.path.dirname(__file__))
 
+import editions  # noqa: E402
 import island  # noqa: E402
 import make_map  # noqa: E402
 import make_regions as mr  # noqa: E402
@@ -401,16 +402,7 @@ def write_map():
 
 
 def write_editions(entries):
-    path = os.path.join(ROOT, 'editions.json')
-    with open(path) as f:
-        editions = json.load(f)
-    scenes = editions.setdefault("classic", {})
-    for index, file in entries:
-        scenes[str(index)] = file
-    editions["classic"] = dict(sorted(scenes.items(), key=lambda kv: int(kv[0])))
-    with open(path, 'w') as f:
-        json.dump(editions, f, indent=4)
-        f.write("\n")
+    editions.list_scenes("classic", dict(entries))
 
 
 def main():
