@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/RoutePieces.h"
 #include "app/GameClasses.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -37,17 +38,9 @@ const std::vector<std::pair<std::string, std::string>> kRoads = {
     {"Kandy", "Kurunegala"},         {"Kurunegala", "Puttalama"},
     {"Kandy", "NuwaraEliya"}};
 
-const std::string kHere;  // comes from: the route starts here; goes to: it ends here
-
-struct Piece {
-    std::string field, from, to;
-};
-
-struct Region {
-    std::string cls, town;
-    int routes;                 // how many of the 182 routes pass the town
-    std::vector<Piece> pieces;  // in declaration order
-};
+using routetest::kHere;
+using routetest::Piece;
+using routetest::Region;
 
 const std::vector<Region> kRegions = {
     {"JaffnaN",
@@ -187,34 +180,11 @@ bool Trip(int route, std::string& origin, std::string& destination) {
     return true;
 }
 
-// The towns from a to b: the network is a tree, so the first walk that arrives is the path.
-bool Walk(const std::string& at, const std::string& goal, const std::string& cameFrom,
-          std::vector<std::string>& path) {
-    path.push_back(at);
-    if (at == goal) return true;
-    for (auto& [x, y] : kRoads) {
-        const std::string& next = x == at ? y : y == at ? x : kHere;
-        if (!next.empty() && next != cameFrom && Walk(next, goal, at, path)) return true;
-    }
-    path.pop_back();
-    return false;
-}
-
 // The field of the piece the route should show in the region; "" when the route misses it.
 std::string ExpectedPiece(const Region& region, int route) {
     std::string o, d;
     if (!Trip(route, o, d)) return "";
-    std::vector<std::string> path;
-    Walk(o, d, kHere, path);
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (path[i] != region.town) continue;
-        std::string from = i == 0 ? kHere : path[i - 1];
-        std::string to = i + 1 == path.size() ? kHere : path[i + 1];
-        for (const Piece& p : region.pieces)
-            if (p.from == from && p.to == to) return p.field;
-        ADD_FAILURE() << region.cls << " lists no piece for route " << route;
-    }
-    return "";
+    return routetest::PieceOnTrip(region, kRoads, o, d);
 }
 
 class RegionRouteTest : public ::testing::Test {
