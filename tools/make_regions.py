@@ -498,15 +498,14 @@ class Region:
                   "LineWhite", LINE_Y),
             strip("CentreLine", [road.point(x) for x in lines], 0.16, "LineYellow", LINE_Y)])
 
-    def roads_and_edges(self):
-        roads = [self.road_objects(r, 0) for r in self.roads.values()]
-        st = self.stand
-        roads.append(self.road_objects(st, 0))
-        end = st.point(st.length)
-        roads.append(obj("BusYard", (end[0], -0.01, end[1]), components=[
-            renderer(mesh("cylinder", radius=16.0, height=0.06, segments=32), "Paving", False)]))
-        roads.append(obj("Square", (0, -0.01, 0), components=[
-            renderer(mesh("cylinder", radius=PLAZA, height=0.08, segments=40), "Paving", False)]))
+    def square(self):
+        """The bus yard at the end of the stand street, and the paved square with its fountain
+        where the roads meet."""
+        end = self.stand.point(self.stand.length)
+        yard = obj("BusYard", (end[0], -0.01, end[1]), components=[
+            renderer(mesh("cylinder", radius=16.0, height=0.06, segments=32), "Paving", False)])
+        square = obj("Square", (0, -0.01, 0), components=[
+            renderer(mesh("cylinder", radius=PLAZA, height=0.08, segments=40), "Paving", False)])
         fountain = shape("Fountain", (0, 0.4, 0),
                          mesh("cylinder", radius=3.0, height=0.8, segments=24), "Stone")
         # Solid, so that a vehicle that leaves the lanes round it stops at its rim.
@@ -514,8 +513,14 @@ class Region:
         fountain["children"] = [shape("Water", (0, 0.42, 0),
                                       mesh("cylinder", radius=2.6, height=0.05, segments=24),
                                       "Water", shadows=False)]
-        roads.append(fountain)
         self.keepout.append((end[0], end[1], 18))
+        return [yard, square, fountain]
+
+    def roads_and_edges(self):
+        roads = [self.road_objects(r, 0) for r in self.roads.values()]
+        st = self.stand
+        roads.append(self.road_objects(st, 0))
+        roads += self.square()
         self.objects.append(obj("Roads", children=roads))
 
         # The transfer volumes at the edge: named after the behaviour that will lead on.

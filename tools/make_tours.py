@@ -110,21 +110,7 @@ class City(mr.Region):
 
     def roads_and_edges(self):
         roads = [self.road_objects(r, 0) for r in self.all_roads()]
-        end = self.stand.point(self.stand.length)
-        roads.append(mr.obj("BusYard", (end[0], -0.01, end[1]), components=[
-            mr.renderer(mr.mesh("cylinder", radius=16.0, height=0.06, segments=32), "Paving",
-                        False)]))
-        roads.append(mr.obj("Square", (0, -0.01, 0), components=[
-            mr.renderer(mr.mesh("cylinder", radius=mr.PLAZA, height=0.08, segments=40), "Paving",
-                        False)]))
-        fountain = mr.shape("Fountain", (0, 0.4, 0),
-                            mr.mesh("cylinder", radius=3.0, height=0.8, segments=24), "Stone")
-        fountain["components"].append({"type": "Collider", "shape": "mesh"})
-        fountain["children"] = [mr.shape("Water", (0, 0.42, 0),
-                                         mr.mesh("cylinder", radius=2.6, height=0.05, segments=24),
-                                         "Water", shadows=False)]
-        roads.append(fountain)
-        self.keepout.append((end[0], end[1], 18))
+        roads += self.square()
         self.objects.append(mr.obj("Roads", children=roads))
 
         sights, signs = [], []
