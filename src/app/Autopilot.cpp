@@ -536,35 +536,41 @@ bool Autopilot::Click(const std::string& target) {
         b->Press(), b->Release();
         return true;
     }
-    for (auto& o : s->objects)
-        if (auto* b = o->GetComponent<engine::Button>();
-            b && b->Binds(target) && engine::Ui::Usable(*o)) {
+    for (auto [o, b] : Buttons())
+        if (b->Binds(target) && engine::Ui::Usable(*o)) {
             b->Press(), b->Release();
             return true;
         }
     return false;
 }
 
-bool Autopilot::Usable(const std::string& classDotOp) const {
-    engine::Scene* s = Engine::Get().scene();
-    if (!s) return false;
-    for (auto& o : s->objects)
-        if (auto* b = o->GetComponent<engine::Button>();
-            b && b->Binds(classDotOp) && engine::Ui::Usable(*o))
-            return true;
+bool Autopilot::Usable(const std::string& classDotOp) {
+    for (auto [o, b] : Buttons())
+        if (b->Binds(classDotOp) && engine::Ui::Usable(*o)) return true;
     return false;
 }
 
-bool Autopilot::KeyUsable(const std::string& key, const char* nameHas) const {
-    engine::Scene* s = Engine::Get().scene();
-    if (!s) return false;
-    for (auto& o : s->objects) {
-        auto* b = o->GetComponent<engine::Button>();
-        if (!b || std::find(b->keys.begin(), b->keys.end(), key) == b->keys.end()) continue;
+bool Autopilot::KeyUsable(const std::string& key, const char* nameHas) {
+    for (auto [o, b] : Buttons()) {
+        if (std::find(b->keys.begin(), b->keys.end(), key) == b->keys.end()) continue;
         if (nameHas && o->name.find(nameHas) == std::string::npos) continue;
         if (engine::Ui::Usable(*o)) return true;
     }
     return false;
+}
+
+// The scene's on-screen controls, gathered once a scene: its objects stay the same while it
+// lasts, and looking them up among all its objects every frame cost more than the game itself.
+const std::vector<std::pair<GameObject*, engine::Button*>>& Autopilot::Buttons() {
+    Engine& e = Engine::Get();
+    if (buttonsOf_ != e.sceneLoads()) {
+        buttonsOf_ = e.sceneLoads();
+        buttons_.clear();
+        if (engine::Scene* s = e.scene())
+            for (auto& o : s->objects)
+                if (auto* b = o->GetComponent<engine::Button>()) buttons_.emplace_back(o.get(), b);
+    }
+    return buttons_;
 }
 
 // ---- the end ----

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -18,6 +19,7 @@ namespace engine {
 class GameObject;
 class RigidBody;
 class WheelCollider;
+class Button;
 }  // namespace engine
 
 namespace app {
@@ -58,8 +60,9 @@ private:
     void Key(const std::string& name, bool down);
     void ReleaseAll();
     bool Click(const std::string& classDotOp);
-    bool Usable(const std::string& classDotOp) const;
-    bool KeyUsable(const std::string& key, const char* nameHas = nullptr) const;
+    bool Usable(const std::string& classDotOp);
+    bool KeyUsable(const std::string& key, const char* nameHas = nullptr);
+    const std::vector<std::pair<engine::GameObject*, engine::Button*>>& Buttons();
 
     // The route piece's lane, as points along its middle.
     bool FindLane();
@@ -101,6 +104,8 @@ private:
     float steerPerAxis_ = 30;  // degrees of wheel steer for a full axis, learned on the way
     float axis_ = 0;
     std::vector<std::string> held_;
+    std::vector<std::pair<engine::GameObject*, engine::Button*>> buttons_;
+    long long buttonsOf_ = -1;  // the scene load the list was gathered for
     double linger_ = 0, doneAt_ = 0;
     bool trace_ = false;  // a line a second on how it drives, for tuning
     double lastTrace_ = -10;
